@@ -1,0 +1,17 @@
+# One interface target carries the compile settings shared by every target of the tree.
+add_library(bq_compile_settings INTERFACE)
+target_compile_features(bq_compile_settings INTERFACE cxx_std_20)
+target_compile_options(bq_compile_settings INTERFACE
+  -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Wno-missing-field-initializers)
+target_compile_definitions(bq_compile_settings INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_USE_QSTRINGBUILDER
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_KEYWORDS)
+if(BQ_WERROR)
+  target_compile_options(bq_compile_settings INTERFACE -Werror)
+endif()
+if(BQ_SANITIZE)
+  target_compile_options(bq_compile_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(bq_compile_settings INTERFACE -fsanitize=address,undefined)
+endif()

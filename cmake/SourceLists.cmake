@@ -1,0 +1,22 @@
+# Sources are gathered per layer by folder: files under a `ui/` folder belong to the window
+# library, everything else under a subsystem folder belongs to the logic library.
+set(BQ_SUBSYSTEMS core service refdata workspace editor upload download exchange fees preview bulk)
+
+function(bq_collect_sources out_logic out_ui)
+  set(logic "")
+  set(ui "")
+  foreach(sub IN LISTS BQ_SUBSYSTEMS)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS
+      "${PROJECT_SOURCE_DIR}/src/${sub}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${sub}/*.h"
+      "${PROJECT_SOURCE_DIR}/src/${sub}/*.ui")
+    foreach(f IN LISTS files)
+      if(f MATCHES "/ui/")
+        list(APPEND ui "${f}")
+      else()
+        list(APPEND logic "${f}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_logic} "${logic}" PARENT_SCOPE)
+  set(${out_ui} "${ui}" PARENT_SCOPE)
+endfunction()

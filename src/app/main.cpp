@@ -1,0 +1,62 @@
+// The desktop program: fills the message table, prepares the data folder, creates every window
+// and runs the start-up sequence once the main window is shown.
+#include "core/AppFolders.h"
+#include "core/AppState.h"
+#include "core/AppVersion.h"
+#include "core/MessageTable.h"
+#include "core/SettingsFile.h"
+#include "core/SiteAddress.h"
+#include "core/StartupSequence.h"
+#include "core/WorkingCopies.h"
+#include "core/ui/TOKRightDlg.h"
+#include "core/ui/WindowInteraction.h"
+#include "workspace/ui/ApplicationWindows.h"
+#include "workspace/ui/MainWindowStartup.h"
+#include "workspace/ui/TForm1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"brontalqor"_s);
+    QApplication::setApplicationDisplayName(QString(bq::ApplicationTitle));
+    QApplication::setApplicationVersion(QString(bq::VersionNumberText));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption baseOption(u"base"_s, u"Base folder of the data (default: $BRONTALQOR_BASE, else the user's data folder)."_s, u"DIR"_s);
+    const QCommandLineOption serviceOption(u"service"_s, u"Address of the marketplace service."_s, u"URL"_s);
+    parser.addOption(baseOption);
+    parser.addOption(serviceOption);
+    parser.process(app);
+
+    bq::AppFolders folders(bq::AppFolders::ResolveBase(parser.value(baseOption)), bq::AppFolders::DocumentsFolder());
+    bq::FillMessageTable(bq::Messages(), u"hu"_s, bq::SiteBaseUrl(bq::SettingsFile(folders.settingsFile())));
+    if (bq::Status prepared = bq::PrepareWorkingCopies(folders); !prepared) {
+        QMessageBox::critical(nullptr, u"Hiba"_s, prepared.errorText());
+        return 1;
+    }
+
+    WindowInteraction interaction;
+    bq::AppState state(folders, interaction);
+    state.serviceUrlOverride = parser.value(serviceOption);
+    ApplicationWindows windows = ApplicationWindows::Create(state);
+    interaction.attach(windows.Form1, windows.Form3);
+
+    MainWindowStartup startup(*windows.Form1, *windows.OKRightDlg);
+    windows.Form1->show();
+    QTimer::singleShot(0, windows.Form1, [&] {
+        if (bq::RunStartupSequence(state, startup, QDateTime::currentDateTime()) == bq::StartupOutcome::EndProgram)
+            QApplication::exit(0);
+    });
+    const int code = QApplication::exec();
+    delete windows.Form1;
+    return code;
+}

@@ -1,0 +1,39 @@
+// brontalqor-cli settings get|set: the settings file of the base folder.
+#include "cli/CliCommandRegistry.h"
+#include "cli/CliContext.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int settingsGet(CliContext& context)
+{
+    const QString key = context.takePositional();
+    if (key.isEmpty())
+        return context.fail(u"Használat: settings get KULCS"_s);
+    context.out << context.settings.ReadSetting(key) << Qt::endl;
+    return 0;
+}
+
+int settingsSet(CliContext& context)
+{
+    const QString key = context.takePositional();
+    if (key.isEmpty() || context.args.isEmpty())
+        return context.fail(u"Használat: settings set KULCS ÉRTÉK"_s);
+    if (key.contains(u'=') || key.contains(u'\n') || key.contains(u'\r'))
+        return context.fail(u"A kulcs nem tartalmazhat = jelet vagy sortörést: "_s + key);
+    const QString value = context.args.join(u' ');
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        return context.fail(u"Az érték nem tartalmazhat sortörést."_s);
+    if (!QDir().mkpath(context.folders.dataDir()))
+        return context.fail(u"Az adatmappa nem hozható létre: "_s + context.folders.dataDir());
+    context.settings.WriteSetting(key, value);
+    return 0;
+}
+
+const CliCommandRegistration getCommand(u"settings get"_s, u"settings get KEY            print a setting (empty line when missing)"_s, settingsGet);
+const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      write a setting"_s, settingsSet);
+
+} // namespace

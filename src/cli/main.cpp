@@ -1,0 +1,78 @@
+#include "cli/CliCommandRegistry.h"
+#include "cli/CliContext.h"
+#include "core/AppFolders.h"
+#include "core/AppVersion.h"
+#include "core/MessageTable.h"
+#include "core/SiteAddress.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void printHelp(QTextStream& out)
+{
+    out << "Usage: brontalqor-cli [--base DIR] [--service URL] [--db FILE] [--user NAME --password PASS] COMMAND ..."
+        << Qt::endl
+        << Qt::endl
+        << "Commands:" << Qt::endl;
+    for (const CliCommand& command : CliCommandRegistry::instance().commands())
+        out << "  " << command.usage << Qt::endl;
+    out << Qt::endl
+        << "The base folder is --base DIR, else $BRONTALQOR_BASE, else the user's data folder." << Qt::endl;
+}
+
+QString takeGlobal(QStringList& args, const QString& name)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0 || at + 1 >= args.size())
+        return {};
+    const QString value = args.at(at + 1);
+    args.remove(at, 2);
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"brontalqor-cli"_s);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.removeAll(u"--version"_s) > 0) {
+        out << "brontalqor-cli " << bq::VersionNumberText << Qt::endl;
+        return 0;
+    }
+    const QString base = takeGlobal(args, u"--base"_s);
+    const QString service = takeGlobal(args, u"--service"_s);
+    const QString database = takeGlobal(args, u"--db"_s);
+    const QString user = takeGlobal(args, u"--user"_s);
+    const QString password = takeGlobal(args, u"--password"_s);
+    if (args.isEmpty() || args.removeAll(u"--help"_s) > 0 || args.removeAll(u"-h"_s) > 0) {
+        printHelp(out);
+        return args.isEmpty() && QCoreApplication::arguments().size() <= 1 ? 2 : 0;
+    }
+
+    int wordCount = 0;
+    const CliCommand* command = CliCommandRegistry::instance().find(args, &wordCount);
+    if (!command) {
+        err << "Ismeretlen parancs: " << args.join(u' ') << Qt::endl;
+        printHelp(err);
+        return 2;
+    }
+
+    CliContext context(args.mid(wordCount), bq::AppFolders::ResolveBase(base), out, err);
+    context.serviceUrl = service;
+    context.databaseFile = database;
+    context.user = user;
+    context.password = password;
+    bq::FillMessageTable(bq::Messages(), u"hu"_s, bq::SiteBaseUrl(context.settings));
+    return command->run(context);
+}

@@ -1,0 +1,96 @@
+#include "core/TextHelpers.h"
+
+#include "core/Cp1250.h"
+
+#include <QCryptographicHash>
+
+namespace bq {
+
+QStringList SplitFields(const QString& text, QChar separator)
+{
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == separator) {
+            fields.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        fields.append(text.mid(start));
+    return fields;
+}
+
+bool IsDigitsOnly(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QString Md5Hex(QByteArrayView bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+QString EncodeBase64(QByteArrayView bytes)
+{
+    return QString::fromLatin1(
+        bytes.toByteArray().toBase64(QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals));
+}
+
+namespace {
+
+int base64Value(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z')
+        return c - u'A';
+    if (c >= u'a' && c <= u'z')
+        return c - u'a' + 26;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0' + 52;
+    if (c == u'+')
+        return 62;
+    if (c == u'/')
+        return 63;
+    return -1;
+}
+
+} // namespace
+
+QByteArray DecodeBase64(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 3 / 4);
+    quint32 buffer = 0;
+    int bits = 0;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u'\r' || c == u'\n')
+            continue;
+        const int value = base64Value(c);
+        if (value < 0)
+            break;
+        buffer = (buffer << 6) | static_cast<quint32>(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.append(static_cast<char>((buffer >> bits) & 0xFF));
+        }
+    }
+    return out;
+}
+
+QString EncodeBase64Text(const QString& text)
+{
+    return EncodeBase64(EncodeTextFileBytes(text));
+}
+
+QString DecodeBase64Text(QStringView base64)
+{
+    return DecodeTextFileBytes(DecodeBase64(base64));
+}
+
+} // namespace bq

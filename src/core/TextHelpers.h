@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace bq {
+
+// Splits at every `separator`; each separator ends a field, so empty fields between two
+// separators are kept; the text after the last separator is a field only when it is not empty.
+QStringList SplitFields(const QString& text, QChar separator);
+
+// True when `text` consists of the characters 0-9 alone (an empty text counts as digits only;
+// callers test for empty text first).
+bool IsDigitsOnly(QStringView text);
+
+// The 32-character lower-case hexadecimal MD5 digest of `bytes`.
+QString Md5Hex(QByteArrayView bytes);
+
+// Base64 of the standard alphabet without "=" padding and without line breaks.
+QString EncodeBase64(QByteArrayView bytes);
+// Decodes the form above: CR and LF are skipped, decoding stops at the first character outside
+// the alphabet (a "=" included); a trailing incomplete group yields its whole bytes.
+QByteArray DecodeBase64(QStringView text);
+
+// Text values as the settings file stores them in Base64 (8-bit Windows-1250 text inside).
+QString EncodeBase64Text(const QString& text);
+QString DecodeBase64Text(QStringView base64);
+
+} // namespace bq

@@ -1,0 +1,167 @@
+#include "core/AppState.h"
+#include "core/MessageTable.h"
+#include "core/StartupSequence.h"
+#include "core/TextHelpers.h"
+#include "core/WorkingCopies.h"
+#include "core/ui/TForm3.h"
+#include "core/ui/TOKRightDlg.h"
+#include "core/ui/WindowInteraction.h"
+#include "workspace/ui/ApplicationWindows.h"
+#include "workspace/ui/MainWindowStartup.h"
+#include "workspace/ui/TForm1.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Starts the real windows on a fresh base folder, as the program does.
+class MainWindowStartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Program {
+        explicit Program(const QString& base)
+            : folders(base, base + u"/docs"_s), state(folders, interaction)
+        {
+            bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
+            (void)bq::PrepareWorkingCopies(folders);
+            windows = ApplicationWindows::Create(state);
+            interaction.attach(windows.Form1, windows.Form3);
+        }
+        ~Program() { delete windows.Form1; }
+
+        bq::StartupOutcome start()
+        {
+            MainWindowStartup startup(*windows.Form1, *windows.OKRightDlg);
+            windows.Form1->show();
+            return bq::RunStartupSequence(state, startup, QDateTime::currentDateTime());
+        }
+
+        bq::AppFolders folders;
+        WindowInteraction interaction;
+        bq::AppState state;
+        ApplicationWindows windows;
+    };
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void init()
+    {
+        WindowInteraction::recordedMessages().clear();
+    }
+
+    void startsWithoutSettingsFileOnAnEmptyWorkingCopyAndShowsTheNotice()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        WindowInteraction::presetAnswers({u"Ok"_s});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
+
+        QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
+        QCOMPARE(WindowInteraction::recordedMessages().first().text, bq::Messages().startupWebshopNotice);
+        QCOMPARE(WindowInteraction::recordedMessages().first().buttons, (QStringList{u"Nem"_s, u"Ok"_s}));
+        QVERIFY(program.state.databases.listings().isOpen());
+        QCOMPARE(program.state.databases.currentListingsFile(),
+                 QFileInfo(program.folders.workingListingsFile()).absoluteFilePath());
+        QVERIFY(program.state.databases.sold().isOpen());
+        QVERIFY(program.state.settings.ReadSetting(u"displayStartupMessage"_s).isEmpty());
+        QVERIFY(!program.windows.OKRightDlg->isVisible());
+
+        TForm1& main = *program.windows.Form1;
+        QCOMPARE(main.windowTitle(), u"Brontal Qor"_s);
+        QVERIFY(main.NewDB->isEnabled());
+        QVERIFY(main.LoadDB->isEnabled());
+        QVERIFY(!main.MakeDefaultDb->isEnabled());
+        QVERIFY(!main.Aukcikletltse1->isEnabled());
+        QVERIFY(!main.Kilps1->isEnabled());
+        QVERIFY(main.EditButton->isEnabled());
+        QVERIFY(!main.UploadButton->isVisible());
+        QCOMPARE(main.ImportButton->x(), 504);
+        QCOMPARE(main.ExportButton->x(), 607);
+        QCOMPARE(main.ExitButton->x(), 711);
+    }
+
+    void answeringNoStopsTheNoticeForGood()
+    {
+        QTemporaryDir base;
+        {
+            Program program(base.path());
+            WindowInteraction::presetAnswers({u"Nem"_s});
+            program.start();
+            QCOMPARE(program.state.settings.ReadSetting(u"displayStartupMessage"_s), u"7"_s);
+        }
+        WindowInteraction::recordedMessages().clear();
+        Program again(base.path());
+        again.start();
+        QVERIFY(WindowInteraction::recordedMessages().isEmpty());
+    }
+
+    void opensTheDefaultDatabaseAndFallsBackToANewOne()
+    {
+        QTemporaryDir base;
+        const QString mine = base.filePath(u"mine.vdb"_s);
+        {
+            Program program(base.path());
+            QVERIFY(QFile::copy(program.folders.shippedListingsFile(), mine));
+            program.state.settings.WriteSetting(u"displayStartupMessage"_s, u"7"_s);
+            program.state.settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine));
+            program.start();
+            QCOMPARE(program.state.databases.currentListingsFile(), QFileInfo(mine).absoluteFilePath());
+            QVERIFY(program.windows.Form1->CsvExport->isEnabled());
+        }
+        QFile::remove(mine);
+        Program missing(base.path());
+        missing.start();
+        QCOMPARE(missing.state.databases.currentListingsFile(),
+                 QFileInfo(missing.folders.workingListingsFile()).absoluteFilePath());
+        QVERIFY(!missing.windows.Form1->CsvExport->isEnabled());
+    }
+
+    void everyWindowExistsWithItsCaption()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        const struct {
+            const char* name;
+            QString caption;
+        } expected[] = {
+            {"TPasswordDlg", u"Belépés"_s},          {"TForm2", u"Hibalista"_s},
+            {"TForm3", u"Művelet állapota"_s},        {"TOKRightDlg", u"Felhasználói üzenet"_s},
+            {"TForm11", u"Aukció előnézet"_s},        {"TForm12", u"Muvelet folyamatban"_s},
+            {"TForm13", u"Beállítások"_s},            {"TForm14", u"Névjegy"_s},
+            {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", QString()},
+        };
+        for (const auto& window : expected) {
+            auto* dialog = program.windows.Form1->findChild<QDialog*>(QString::fromLatin1(window.name));
+            QVERIFY2(dialog, window.name);
+            QCOMPARE(dialog->windowTitle(), window.caption);
+        }
+        QVERIFY(program.windows.Form1->findChild<QObject*>(u"TWebModule2"_s));
+    }
+
+    void exitOffersToSaveAWorkingCopyWithRows()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        WindowInteraction::presetAnswers({u"Nem"_s});
+        program.start();
+        QSqlQuery(program.state.databases.listings().database())
+            .exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('x', 'n')"_s);
+        WindowInteraction::recordedMessages().clear();
+        WindowInteraction::presetAnswers({u"Nem"_s});
+        program.windows.Form1->Kilps3->trigger();
+        QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
+        QCOMPARE(WindowInteraction::recordedMessages().first().text, u"Szeretné menteni az adatbázist?"_s);
+    }
+};
+
+QTEST_MAIN(MainWindowStartupTest)
+#include "MainWindowStartupTest.moc"
