@@ -3,10 +3,14 @@
 set(BQ_SUBSYSTEMS core service refdata workspace editor upload download exchange fees preview bulk)
 
 function(bq_collect_sources out_logic out_ui)
+  set(recheck CONFIGURE_DEPENDS)
+  if(CMAKE_SCRIPT_MODE_FILE)
+    set(recheck "")
+  endif()
   set(logic "")
   set(ui "")
   foreach(sub IN LISTS BQ_SUBSYSTEMS)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS
+    file(GLOB_RECURSE files ${recheck}
       "${PROJECT_SOURCE_DIR}/src/${sub}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${sub}/*.h"
       "${PROJECT_SOURCE_DIR}/src/${sub}/*.ui")
     foreach(f IN LISTS files)
