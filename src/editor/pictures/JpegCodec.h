@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Result.h"
+#include "editor/pictures/RgbBitmap.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace bq {
+
+// JPEG decoding and encoding over libjpeg-turbo. Every picture is decoded to 24-bit RGB
+// (greyscale pictures too); CMYK pictures, damaged or truncated data and pictures larger than
+// RgbBitmap::MaxPixels are refused with the "Nem megfelelő kép!" error. Pictures are encoded as
+// baseline JPEG with 2×2 chroma subsampling, the usual form of the marketplace's pictures.
+class JpegCodec final {
+public:
+    static Result<RgbBitmap> Decode(QByteArrayView jpeg);
+    // `quality` is limited to 1–100.
+    static Result<QByteArray> Encode(const RgbBitmap& picture, int quality);
+
+    // The same into existing buffers, whose memory is reused when it is large enough (for runs
+    // of steps over one picture).
+    static Status DecodeInto(QByteArrayView jpeg, RgbBitmap& picture);
+    static Status EncodeInto(const RgbBitmap& picture, int quality, QByteArray& jpeg);
+
+    // The error of a picture that cannot be used.
+    static Error InvalidPicture();
+};
+
+} // namespace bq
