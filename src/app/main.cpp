@@ -10,6 +10,7 @@
 #include "core/WorkingCopies.h"
 #include "core/ui/TOKRightDlg.h"
 #include "core/ui/WindowInteraction.h"
+#include "service/ui/MarketplaceMenuHandlers.h"
 #include "workspace/ui/ApplicationWindows.h"
 #include "workspace/ui/MainWindowStartup.h"
 #include "workspace/ui/TForm1.h"
@@ -45,15 +46,16 @@ int main(int argc, char* argv[])
     }
 
     WindowInteraction interaction;
-    bq::AppState state(folders, interaction);
-    state.serviceUrlOverride = parser.value(serviceOption);
+    bq::AppState state(folders, interaction, parser.value(serviceOption));
     ApplicationWindows windows = ApplicationWindows::Create(state);
     interaction.attach(windows.Form1, windows.Form3);
 
-    MainWindowStartup startup(*windows.Form1, *windows.OKRightDlg);
+    MainWindowStartup windowSteps(*windows.Form1, *windows.OKRightDlg);
+    auto* marketplace = new MarketplaceMenuHandlers(state, *windows.Form1, *windows.OKRightDlg, *windows.Form13,
+                                                    windowSteps);
     windows.Form1->show();
     QTimer::singleShot(0, windows.Form1, [&] {
-        if (bq::RunStartupSequence(state, startup, QDateTime::currentDateTime()) == bq::StartupOutcome::EndProgram)
+        if (bq::RunStartupSequence(state, *marketplace, QDateTime::currentDateTime()) == bq::StartupOutcome::EndProgram)
             QApplication::exit(0);
     });
     const int code = QApplication::exec();

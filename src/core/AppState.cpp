@@ -2,11 +2,12 @@
 
 namespace bq {
 
-AppState::AppState(AppFolders appFolders, UserInteraction& interaction)
+AppState::AppState(AppFolders appFolders, UserInteraction& interaction, const QString& serviceUrlOverride)
     : folders(std::move(appFolders)),
       settings(folders.settingsFile()),
       ui(interaction),
-      databases(folders, settings, interaction)
+      databases(folders, settings, interaction),
+      marketplace(folders, settings, refdata, bulkFields, interaction, serviceUrlOverride)
 {
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "bulk/BulkFieldTable.h"
 #include "core/AppFolders.h"
 #include "core/DatabaseFiles.h"
 #include "core/SettingsFile.h"
 #include "core/WarrantyList.h"
+#include "refdata/ReferenceLists.h"
+#include "service/MarketplaceServices.h"
 
 namespace bq {
 
@@ -13,15 +16,16 @@ class UserInteraction;
 // at start-up. Owned by the main window's module; every part of the program reaches it here.
 class AppState final {
 public:
-    AppState(AppFolders folders, UserInteraction& ui);
+    AppState(AppFolders folders, UserInteraction& ui, const QString& serviceUrlOverride = QString());
 
     AppFolders folders;
     SettingsFile settings;
     UserInteraction& ui;
     DatabaseFiles databases;
     WarrantyList warranty;
-    // The marketplace service address given on the command line (empty: from the settings).
-    QString serviceUrlOverride;
+    ReferenceLists refdata;
+    BulkFieldTable bulkFields;
+    MarketplaceServices marketplace;
 };
 
 } // namespace bq

@@ -9,7 +9,7 @@ namespace bq {
 // and the tests use ScriptedInteraction, so every rule runs unchanged in all three.
 class UserInteraction {
 public:
-    enum class Icon { Information, Warning, Error, Question };
+    enum class Icon { None, Information, Warning, Error, Question };
 
     struct MessageBox {
         Icon icon = Icon::Information;

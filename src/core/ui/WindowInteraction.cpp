@@ -26,6 +26,8 @@ QStringList& presetFileAnswers()
 QMessageBox::Icon messageIcon(bq::UserInteraction::Icon icon)
 {
     switch (icon) {
+    case bq::UserInteraction::Icon::None:
+        return QMessageBox::NoIcon;
     case bq::UserInteraction::Icon::Information:
         return QMessageBox::Information;
     case bq::UserInteraction::Icon::Warning:

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SimStore.h"
+#include "core/Result.h"
+
+namespace sim {
+
+// Large data for benchmarks, added to a seeded store until it holds the wanted amount (running
+// the same option twice adds nothing the second time).
+
+// Adds category subtrees four levels deep until the tree has `total` categories.
+bq::Status GenerateCategories(SimStore& store, qint64 total);
+// Adds listings of the demo account until it has `total`.
+bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now);
+// Adds sold items of the demo account until it has `total`.
+bq::Status GenerateSoldItems(SimStore& store, qint64 total, qint64 now);
+
+} // namespace sim

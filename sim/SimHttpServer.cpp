@@ -1,0 +1,232 @@
+#include "SimHttpServer.h"
+
+#include "SimWsdl.h"
+#include "service/MarlioOperations.h"
+#include "service/ServiceConfig.h"
+#include "service/SoapConnection.h"
+#include "service/SoapDocument.h"
+#include "service/SoapMessageWriter.h"
+
+#include <QHttpServerRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace sim {
+
+namespace {
+
+const QByteArray XmlContentType = QByteArrayLiteral("text/xml; charset=\"utf-8\"");
+
+QByteArray Header(const QHttpServerRequest& request, const QByteArray& name)
+{
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QByteArray ReasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    default:
+        return "Internal Server Error";
+    }
+}
+
+} // namespace
+
+SimHttpServer::SimHttpServer(SimStore& store, QObject* parent)
+    : QAbstractHttpServer(parent), m_store(store), m_service(store)
+{
+}
+
+void SimHttpServer::setPublicUrl(const QString& publicUrl)
+{
+    m_publicUrl = publicUrl;
+    m_namespaceUri = bq::DefaultServiceNamespace(QUrl(publicUrl));
+    m_service.setPublicUrl(publicUrl);
+}
+
+bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString path = request.url().path();
+    const auto method = request.method();
+    if (path == u"/soap") {
+        if (method != QHttpServerRequest::Method::Post)
+            send(socket, text(405, u"A SOAP-hívások POST kérések."_s));
+        else
+            handleSoap(request, socket);
+        return true;
+    }
+    if (path == u"/MarlioWsdl.wsdl" && method == QHttpServerRequest::Method::Get) {
+        handleWsdl(socket);
+        return true;
+    }
+    if (path.startsWith(u"/admin/")) {
+        handleAdmin(request, socket);
+        return true;
+    }
+    static const QRegularExpression picturePath(u"^/kepek/(\\d+)/(\\d+)\\.jpg$"_s);
+    if (const QRegularExpressionMatch match = picturePath.match(path); match.hasMatch()) {
+        const QByteArray picture = m_store.picture(match.captured(1).toInt(), match.captured(2).toInt());
+        if (picture.isEmpty())
+            send(socket, text(404, u"Nincs ilyen kép."_s));
+        else
+            send(socket, {200, QByteArrayLiteral("image/jpeg"), picture});
+        return true;
+    }
+    if (path == u"/" || path.isEmpty()) {
+        send(socket, text(200, u"marlio-sim: a Marlio piactér helyettesítő szolgáltatása. Leírás: "_s + m_publicUrl
+                                   + u"/MarlioWsdl.wsdl?3_5_4"_s));
+        return true;
+    }
+    return false;
+}
+
+void SimHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket)
+{
+    send(socket, text(404, u"Nincs ilyen oldal."_s));
+}
+
+void SimHttpServer::handleWsdl(QTcpSocket* socket)
+{
+    deliver(socket, u"wsdl"_s,
+            {200, XmlContentType, WriteServiceDescription(m_namespaceUri, m_publicUrl + u"/soap"_s)});
+}
+
+void SimHttpServer::handleSoap(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    QString operation;
+    const Response response = answerCall(request, &operation);
+    deliver(socket, operation, response);
+}
+
+SimHttpServer::Response SimHttpServer::answerCall(const QHttpServerRequest& request, QString* operationName)
+{
+    if (!Header(request, "Content-Type").toLower().startsWith("text/xml"))
+        return soapFault(u"SOAP-ENV:Client"_s, u"A kérés tartalomtípusa nem text/xml."_s);
+    const bq::Result<bq::SoapDocument> document = bq::SoapDocument::Parse(request.body());
+    if (!document)
+        return soapFault(u"SOAP-ENV:Client"_s, u"Hibás kérés: "_s + document.errorText());
+    const bq::WireOperation* operation = bq::FindMarlioOperation(document->bodyElementName());
+    if (!operation)
+        return soapFault(u"SOAP-ENV:Client"_s, u"Ismeretlen művelet: "_s + document->bodyElementName());
+    *operationName = operation->name;
+
+    const QByteArray expectedAction = bq::SoapConnection::SoapAction(document->bodyElementNamespace(), operation->name);
+    if (Header(request, "SOAPAction") != expectedAction)
+        return soapFault(u"SOAP-ENV:Client"_s,
+                         u"Hibás SOAPAction fejléc: %1 (várt: %2)"_s.arg(QString::fromUtf8(Header(request, "SOAPAction")),
+                                                                         QString::fromUtf8(expectedAction)));
+
+    const std::shared_ptr<void> params = operation->params->create();
+    if (bq::Status read = document->read(*operation->params, params.get()); !read)
+        return soapFault(u"SOAP-ENV:Client"_s, u"Hibás paraméter: "_s + read.errorText());
+    const std::shared_ptr<void> answer = m_service.handle(*operation, params.get());
+    return {200, XmlContentType,
+            bq::SoapMessageWriter(document->bodyElementNamespace())
+                .write(operation->name + u"Response"_s, *operation->answer, answer.get())};
+}
+
+void SimHttpServer::deliver(QTcpSocket* socket, const QString& operation, const Response& response)
+{
+    const std::optional<Fault> fault = operation.isEmpty() ? std::nullopt : m_faults.take(operation);
+    if (!fault) {
+        send(socket, response);
+        return;
+    }
+    switch (fault->kind) {
+    case Fault::Kind::Delay:
+        QTimer::singleShot(fault->milliseconds, socket, [socket = QPointer<QTcpSocket>(socket), response] {
+            if (socket)
+                send(socket, response);
+        });
+        return;
+    case Fault::Kind::Timeout:
+        return; // the connection stays open and silent until the client gives up
+    case Fault::Kind::Http500:
+        send(socket, text(500, u"Belső szerverhiba (szimulált)."_s));
+        return;
+    case Fault::Kind::SoapFault:
+        send(socket, soapFault(u"SOAP-ENV:Server"_s, u"Szimulált szolgáltatáshiba a(z) %1 műveletben."_s.arg(operation)));
+        return;
+    case Fault::Kind::Malformed:
+        send(socket, {200, XmlContentType, response.body.left(response.body.size() / 2)});
+        return;
+    case Fault::Kind::Drop:
+        QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket)
+                socket->abort();
+        });
+        return;
+    }
+}
+
+void SimHttpServer::handleAdmin(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString path = request.url().path();
+    const auto method = request.method();
+    if (path == u"/admin/faults") {
+        if (method == QHttpServerRequest::Method::Delete) {
+            m_faults.clear();
+        } else if (method == QHttpServerRequest::Method::Post) {
+            QString error;
+            if (!m_faults.add(QString::fromUtf8(request.body()), &error)) {
+                send(socket, text(400, error));
+                return;
+            }
+        }
+        send(socket, text(200, m_faults.describe()));
+        return;
+    }
+    if (path == u"/admin/qor-version" && method == QHttpServerRequest::Method::Post) {
+        bool ok = false;
+        const int version = QString::fromUtf8(request.body()).trimmed().toInt(&ok);
+        if (!ok) {
+            send(socket, text(400, u"Érvénytelen verziószám."_s));
+            return;
+        }
+        m_store.setSetting(u"qor_version"_s, QString::number(version));
+        send(socket, text(200, QString::number(version)));
+        return;
+    }
+    send(socket, text(404, u"Nincs ilyen vezérlőcím."_s));
+}
+
+void SimHttpServer::send(QTcpSocket* socket, const Response& response)
+{
+    // Written by hand so that a delayed answer can be sent after the request is gone.
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + ReasonPhrase(response.status) + "\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Server: marlio-sim\r\n\r\n";
+    // One write, on a socket without Nagle's delay: a head and a body sent apart would wait for
+    // the client's delayed acknowledgement.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->write(head + response.body);
+}
+
+SimHttpServer::Response SimHttpServer::soapFault(const QString& code, const QString& text)
+{
+    return {500, XmlContentType, bq::SoapMessageWriter::writeFault(code, text)};
+}
+
+SimHttpServer::Response SimHttpServer::text(int status, const QString& text)
+{
+    return {status, QByteArrayLiteral("text/plain; charset=utf-8"), text.toUtf8()};
+}
+
+} // namespace sim

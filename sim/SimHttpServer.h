@@ -1,0 +1,60 @@
+#pragma once
+
+#include "FaultPlan.h"
+#include "SimService.h"
+#include "SimStore.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QString>
+
+class QTcpSocket;
+
+namespace sim {
+
+// The HTTP side of marlio-sim:
+//   GET  /MarlioWsdl.wsdl?3_5_4    the service description, naming <public URL>/soap
+//   POST /soap                     SOAP 1.1 calls of the eleven operations
+//   GET  /kepek/ID/N.jpg           picture N of listing ID
+//   GET|POST|DELETE /admin/faults  show, add (body: a fault plan) or clear injected faults
+//   POST /admin/qor-version        set the newest program version (body: the number)
+class SimHttpServer final : public QAbstractHttpServer {
+public:
+    explicit SimHttpServer(SimStore& store, QObject* parent = nullptr);
+
+    // The address by which clients reach the server (set once the port is known).
+    void setPublicUrl(const QString& publicUrl);
+
+    FaultPlan& faults() { return m_faults; }
+    QString namespaceUri() const { return m_namespaceUri; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    struct Response {
+        int status = 200;
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    void handleSoap(const QHttpServerRequest& request, QTcpSocket* socket);
+    void handleWsdl(QTcpSocket* socket);
+    void handleAdmin(const QHttpServerRequest& request, QTcpSocket* socket);
+    Response answerCall(const QHttpServerRequest& request, QString* operationName);
+    // Sends `response`, or the fault planned for `operation` instead.
+    void deliver(QTcpSocket* socket, const QString& operation, const Response& response);
+
+    static void send(QTcpSocket* socket, const Response& response);
+    static Response soapFault(const QString& code, const QString& text);
+    static Response text(int status, const QString& text);
+
+    SimStore& m_store;
+    SimService m_service;
+    FaultPlan m_faults;
+    QString m_publicUrl;
+    QString m_namespaceUri;
+};
+
+} // namespace sim

@@ -1,0 +1,54 @@
+#include "refdata/CacheFile.h"
+
+#include "core/Cp1250.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace bq {
+
+CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) {}
+
+void CacheFileWriter::writeLine(const QString& line)
+{
+    m_text += line;
+    m_text += u"\r\n"_s;
+}
+
+bool CacheFileWriter::commit()
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(EncodeTextFileBytes(m_text));
+    return file.commit();
+}
+
+QStringList ReadCacheFileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = DecodeTextFileBytes(file.readAll());
+    text.replace(u"\r\n"_s, u"\n"_s);
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString QuoteCacheText(const QString& text)
+{
+    QString inner = text;
+    inner.replace(u'\'', u"''"_s);
+    return u'\'' + inner + u'\'';
+}
+
+QString StripFirstAndLast(const QString& field)
+{
+    return field.size() < 2 ? QString() : field.mid(1, field.size() - 2);
+}
+
+} // namespace bq

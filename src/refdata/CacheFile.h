@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace bq {
+
+// Writes a cache or exchange text file (Windows-1250, CR LF) beside its final name and puts it
+// in place only on commit, so that a run that fails half-way keeps the previous file.
+class CacheFileWriter final {
+public:
+    explicit CacheFileWriter(QString path);
+
+    void writeLine(const QString& line);
+    // Replaces the file with what was written; false when it could not be written.
+    bool commit();
+
+private:
+    QString m_path;
+    QString m_text;
+};
+
+// The lines of a text file written as above (a UTF-8 file is read too); empty when missing.
+QStringList ReadCacheFileLines(const QString& path);
+
+// A text between single quotes with inner quotes doubled, as the property caches keep labels.
+QString QuoteCacheText(const QString& text);
+// The quoted field without its first and last character (inner doubled quotes stay doubled).
+QString StripFirstAndLast(const QString& field);
+
+} // namespace bq

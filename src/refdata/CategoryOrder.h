@@ -1,0 +1,23 @@
+#pragma once
+
+#include "refdata/ReferenceLists.h"
+
+#include <QList>
+
+namespace bq {
+
+// Orders categories read from the category cache (file order, parentPos 0, kind 'a') into the
+// tree: depth-first pre-order with siblings in file order. Each entry gets its depth, the
+// position of its parent (1 + the parent's line in the input, 0 at the top) and its kind
+// ('a' at the top and for every category with children, 'b' for the rest). Categories that
+// cannot be reached from the top level are left out.
+QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input);
+
+// Writes the tree file: one line per category, `depth` TAB characters and the name.
+bool WriteCategoryTreeFile(const QString& path, const QList<CatArray>& categories);
+
+// Fills the fee class of every category from its own row of the fee table or its nearest
+// listed ancestor's.
+QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CatArray>& categories);
+
+} // namespace bq

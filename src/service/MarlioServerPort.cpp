@@ -1,0 +1,106 @@
+#include "service/MarlioServerPort.h"
+
+namespace bq {
+
+MarlioServerPort::MarlioServerPort(ServiceConfig config, std::chrono::milliseconds receiveTimeout)
+    : m_connection(std::move(config), receiveTimeout)
+{
+}
+
+std::unique_ptr<MarlioServerPort> MarlioServerPort::ForLoginDialog(const ServiceConfig& config)
+{
+    return std::make_unique<MarlioServerPort>(config, SystemReceiveTimeout);
+}
+
+std::unique_ptr<MarlioServerPort> MarlioServerPort::ForMainWindow(const ServiceConfig& config)
+{
+    return std::make_unique<MarlioServerPort>(config, MainWindowReceiveTimeout);
+}
+
+std::unique_ptr<MarlioServerPort> MarlioServerPort::ForEditor(const ServiceConfig& config)
+{
+    return std::make_unique<MarlioServerPort>(config, SystemReceiveTimeout);
+}
+
+Status MarlioServerPort::call(const WireOperation& operation, const void* params, void* answer)
+{
+    return m_connection.call(operation, params, answer);
+}
+
+template <typename Answer, typename Params>
+Result<Answer> MarlioServerPort::invoke(QLatin1StringView operationName, const Params& params)
+{
+    const WireOperation* operation = FindMarlioOperation(QString(operationName));
+    Answer answer;
+    if (Status called = m_connection.call(*operation, &params, &answer); !called)
+        return called.error();
+    return answer;
+}
+
+Result<DologinAnswer> MarlioServerPort::dologin(const QString& userbase_login, const QString& userbase_password,
+                                                const QString& userbase_note)
+{
+    return invoke<DologinAnswer>(Operation::dologin, DologinParams{userbase_login, userbase_password, userbase_note});
+}
+
+Result<CheckhtmlAnswer> MarlioServerPort::checkhtml(const QString& product_description)
+{
+    return invoke<CheckhtmlAnswer>(Operation::checkhtml, CheckhtmlParams{product_description});
+}
+
+Result<ItemListAnswer> MarlioServerPort::getcountries(qint32 ifmodifiedsince)
+{
+    return invoke<ItemListAnswer>(Operation::getcountries, IfModifiedSinceParams{ifmodifiedsince});
+}
+
+Result<CategoriesAnswer> MarlioServerPort::getcategories(qint32 ifmodifiedsince)
+{
+    return invoke<CategoriesAnswer>(Operation::getcategories, IfModifiedSinceParams{ifmodifiedsince});
+}
+
+Result<CatSpecPropertiesAnswer> MarlioServerPort::getcatspecproperties(qint32 ifmodifiedsince)
+{
+    return invoke<CatSpecPropertiesAnswer>(Operation::getcatspecproperties, IfModifiedSinceParams{ifmodifiedsince});
+}
+
+Result<ItemListAnswer> MarlioServerPort::getregions(qint32 ifmodifiedsince)
+{
+    return invoke<ItemListAnswer>(Operation::getregions, IfModifiedSinceParams{ifmodifiedsince});
+}
+
+Result<VersionsAnswer> MarlioServerPort::getversions(qint32 ifmodifiedsince)
+{
+    return invoke<VersionsAnswer>(Operation::getversions, IfModifiedSinceParams{ifmodifiedsince});
+}
+
+Result<DouploadAnswer> MarlioServerPort::doupload(const QString& userbase_login, const QString& userbase_password,
+                                                  const marlioproduct& product)
+{
+    return invoke<DouploadAnswer>(Operation::doupload, DouploadParams{userbase_login, userbase_password, product});
+}
+
+Result<DodownloadAnswer> MarlioServerPort::dodownload(const QString& userbase_login, const QString& userbase_password,
+                                                      qint32 downloadtype, qint32 product_id, const QString& fromdate,
+                                                      const QString& tildate)
+{
+    return invoke<DodownloadAnswer>(
+        Operation::dodownload,
+        DodownloadParams{userbase_login, userbase_password, downloadtype, product_id, fromdate, tildate});
+}
+
+Result<DodownloadsoldAnswer> MarlioServerPort::dodownloadsold(const QString& userbase_login,
+                                                              const QString& userbase_password, qint32 product_id,
+                                                              const QString& fromtime)
+{
+    return invoke<DodownloadsoldAnswer>(Operation::dodownloadsold,
+                                        DodownloadsoldParams{userbase_login, userbase_password, product_id, fromtime});
+}
+
+Result<GetdeliverytemplatesAnswer> MarlioServerPort::getdeliverytemplates(const QString& userbase_login,
+                                                                          const QString& userbase_password)
+{
+    return invoke<GetdeliverytemplatesAnswer>(Operation::getdeliverytemplates,
+                                              GetdeliverytemplatesParams{userbase_login, userbase_password});
+}
+
+} // namespace bq

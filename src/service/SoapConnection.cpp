@@ -1,0 +1,116 @@
+#include "service/SoapConnection.h"
+
+#include "service/ServiceDescription.h"
+#include "service/ServiceErrors.h"
+#include "service/SoapDocument.h"
+#include "service/SoapMessageWriter.h"
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+
+using namespace Qt::StringLiterals;
+
+namespace bq {
+
+SoapConnection::SoapConnection(ServiceConfig config, std::chrono::milliseconds receiveTimeout)
+    : m_config(std::move(config)), m_receiveTimeout(receiveTimeout)
+{
+}
+
+QByteArray SoapConnection::SoapAction(const QString& namespaceUri, const QString& operationName)
+{
+    return '"' + (namespaceUri + u'/' + operationName).toUtf8() + '"';
+}
+
+Status SoapConnection::call(const WireOperation& operation, const void* params, void* answer)
+{
+    const Result<QUrl> url = endpoint();
+    if (!url)
+        return url.error();
+
+    QNetworkRequest request(*url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=\"utf-8\""));
+    request.setRawHeader(QByteArrayLiteral("SOAPAction"), SoapAction(m_config.namespaceUri, operation.name));
+    const QByteArray body = SoapMessageWriter(m_config.namespaceUri).write(operation.name, *operation.params, params);
+
+    const Result<HttpAnswer> http = exchange(request, &body);
+    if (!http)
+        return http.error();
+    // A SOAP 1.1 service reports a fault with status 500 and the Fault in the body.
+    if (http->status != 200 && http->status != 500)
+        return ServiceErrors::HttpStatus(*url, http->status, http->reason);
+
+    const Result<SoapDocument> document = SoapDocument::Parse(http->body);
+    if (!document) {
+        if (http->status != 200)
+            return ServiceErrors::HttpStatus(*url, http->status, http->reason);
+        return ServiceErrors::MalformedAnswer(document.errorText());
+    }
+    if (document->isFault())
+        return ServiceErrors::Fault(document->faultCode(), document->faultString());
+    if (http->status != 200)
+        return ServiceErrors::HttpStatus(*url, http->status, http->reason);
+    if (Status read = document->read(*operation.answer, answer); !read)
+        return ServiceErrors::MalformedAnswer(read.errorText());
+    return {};
+}
+
+Result<QUrl> SoapConnection::endpoint()
+{
+    if (!m_endpoint.isEmpty())
+        return m_endpoint;
+    const QUrl wsdlUrl = m_config.wsdlUrl();
+    const QString scheme = wsdlUrl.scheme().toLower();
+    if (!wsdlUrl.isValid() || wsdlUrl.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return ServiceErrors::UnusableDescription(wsdlUrl, u"a szolgáltatás címe csak http vagy https lehet"_s);
+
+    const Result<HttpAnswer> http = exchange(QNetworkRequest(wsdlUrl), nullptr);
+    if (!http)
+        return http.error();
+    if (http->status != 200)
+        return ServiceErrors::HttpStatus(wsdlUrl, http->status, http->reason);
+    const Result<QUrl> endpoint = ReadServiceEndpoint(http->body, wsdlUrl);
+    if (!endpoint)
+        return ServiceErrors::UnusableDescription(wsdlUrl, endpoint.errorText());
+    m_endpoint = *endpoint;
+    return m_endpoint;
+}
+
+Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest request, const QByteArray* postBody)
+{
+    request.setTransferTimeout(static_cast<int>(m_receiveTimeout.count()));
+    QNetworkReply* reply = postBody ? m_network.post(request, *postBody) : m_network.get(request);
+    QStringList certificateProblems;
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&certificateProblems](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors)
+            certificateProblems.append(error.errorString());
+    });
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    const QUrl url = request.url();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    Result<HttpAnswer> result = HttpAnswer{};
+    if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError
+        && reply->error() != QNetworkReply::TimeoutError) {
+        result = HttpAnswer{status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
+                            reply->readAll()};
+    } else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+        // Only the receive time-out cancels a call.
+        result = ServiceErrors::TimedOut(url);
+    } else if (!certificateProblems.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
+        result = ServiceErrors::UntrustedCertificate(url, certificateProblems.isEmpty() ? QStringList{reply->errorString()}
+                                                                                       : certificateProblems);
+    } else {
+        result = ServiceErrors::NoConnection(url, reply->errorString());
+    }
+    delete reply; // finished, and no signal of it is being delivered
+    return result;
+}
+
+} // namespace bq

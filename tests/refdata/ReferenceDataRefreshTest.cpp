@@ -1,0 +1,119 @@
+#include "core/DateTimeText.h"
+#include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
+#include "refdata/CacheFile.h"
+#include "refdata/ReferenceDataRefresh.h"
+#include "refdata/ReferenceLists.h"
+#include "service/MarlioServerPort.h"
+#include "support/MarlioSimProcess.h"
+#include "support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ReferenceDataRefreshTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sim = new MarlioSimProcess;
+        ASSERT_TRUE(sim->start()) << sim->lastOutput().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete sim;
+        sim = nullptr;
+    }
+    void TearDown() override { sim->clearFaults(); }
+
+    static inline MarlioSimProcess* sim = nullptr;
+    TestFolders test;
+    bq::SettingsFile settings{test.folders.settingsFile()};
+    bq::ReferenceLists lists;
+    bq::MarlioServerPort port{sim->config(), bq::MarlioServerPort::MainWindowReceiveTimeout};
+    bq::ReferenceDataRefresh refresh{test.folders, settings, lists, port};
+};
+
+TEST_F(ReferenceDataRefreshTest, FullRefreshWritesTheCachesLoadsTheListsAndStampsTheCheck)
+{
+    int templateLoads = 0;
+    refresh.setDeliveryTemplateLoader([&] { ++templateLoads; });
+    const QDateTime now(QDate(2030, 5, 6), QTime(7, 8, 9));
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true, now).ok());
+
+    const bq::ReferenceCacheFiles& files = refresh.files();
+    for (const QString& path : {files.categories, files.categoryProperties, files.properties, files.options,
+                                files.countries, files.regions, files.tree})
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(lists.ServerToolVersion, 27);
+    EXPECT_GT(lists.CategoryList.size(), 100);
+    EXPECT_FALSE(lists.PropertyDefinitionList.isEmpty());
+    EXPECT_TRUE(lists.CountryExists(506));
+    EXPECT_FALSE(lists.RegionList.isEmpty());
+    EXPECT_EQ(templateLoads, 1);
+    EXPECT_EQ(bq::DecodeBase64Text(settings.ReadSetting(u"LSD"_s)), u"2030. 05. 06. 7:08:09"_s);
+
+    // The tree file holds one line per category of the list, in the list's order.
+    const QStringList treeLines = bq::ReadCacheFileLines(files.tree);
+    ASSERT_EQ(treeLines.size(), lists.CategoryList.size());
+    for (qsizetype k = 0; k < treeLines.size(); ++k)
+        ASSERT_EQ(treeLines.at(k), QString(lists.CategoryList.at(k).depth, u'\t') + lists.CategoryList.at(k).name);
+
+    // Only leaf categories carry property ids; each id has a definition.
+    for (const bq::CatArray& category : lists.CategoryList) {
+        if (!lists.IsSelectableCategory(category.id)) {
+            EXPECT_TRUE(category.propertyIds.isEmpty()) << category.id;
+        }
+        EXPECT_EQ(category.hasProperties, category.propertyIds.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsEveryPreviousCacheFile)
+{
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
+    const bq::ReferenceCacheFiles& files = refresh.files();
+    const QByteArray categoriesBefore = bytesOf(files.categories);
+    const QByteArray propertiesBefore = bytesOf(files.properties);
+
+    ASSERT_TRUE(sim->injectFaults(u"getcategories:fault"_s));
+    const bq::Status failed = refresh.RefreshReferenceData(true, false, true);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.errorText().isEmpty());
+    EXPECT_EQ(bytesOf(files.categories), categoriesBefore);
+    EXPECT_EQ(bytesOf(files.properties), propertiesBefore);
+}
+
+TEST_F(ReferenceDataRefreshTest, LoginFormOnlyFetchesTheVersionAndReloadsCountries)
+{
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
+    lists.CategoryList.clear();
+    lists.ServerToolVersion = 0;
+    ASSERT_TRUE(sim->setToolVersion(28));
+    ASSERT_TRUE(refresh.RefreshReferenceData(false, false, false).ok());
+    ASSERT_TRUE(sim->setToolVersion(27));
+    EXPECT_EQ(lists.ServerToolVersion, 28);
+    EXPECT_TRUE(lists.CategoryList.isEmpty()) << "the login's refresh leaves the categories alone";
+    EXPECT_TRUE(lists.CountryExists(506));
+}
+
+TEST_F(ReferenceDataRefreshTest, AMissingCategoryCacheForcesTheDownload)
+{
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
+    QFile::remove(refresh.files().options);
+    lists = bq::ReferenceLists();
+    ASSERT_TRUE(refresh.RefreshReferenceData(false, false, true).ok());
+    EXPECT_TRUE(QFile::exists(refresh.files().options));
+    EXPECT_FALSE(lists.CategoryList.isEmpty());
+}
+
+} // namespace

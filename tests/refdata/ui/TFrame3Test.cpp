@@ -1,0 +1,209 @@
+#include "refdata/ReferenceLists.h"
+#include "refdata/ui/TFrame3.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bq::CatArray category(qint32 id, QList<qint32> propertyIds)
+{
+    bq::CatArray entry;
+    entry.id = id;
+    entry.kind = u'b';
+    entry.hasProperties = propertyIds.isEmpty() ? 0 : 1;
+    entry.propertyIds = std::move(propertyIds);
+    return entry;
+}
+
+QString describe(const bq::SelectedPropertyList& pairs)
+{
+    QStringList parts;
+    for (const bq::SelectedProperty& pair : pairs)
+        parts.append(QString::number(pair.propertyId) + u'=' + pair.value);
+    return parts.join(u" | "_s);
+}
+
+} // namespace
+
+class TFrame3Test : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void sixteenthPropertyStartsTheSecondColumn();
+    void mandatoryLabelIsBoldWithStarOptionalIsPlain();
+    void dropDownsStartUnselectedAndEditsEmpty();
+    void scrollsOnlyWhenTheControlsDoNotFit();
+    void readsBackEnteredValuesInPropertyOrder();
+    void mandatoryCheckFollowsTheControls();
+    void showingValuesSelectsOptionsByIdAndFillsEdits();
+    void clearingFreesEveryControlAndAllowsABuildAgain();
+
+private:
+    template <typename T>
+    T* control(const QString& name) const
+    {
+        return m_frame->findChild<T*>(name);
+    }
+
+    bq::ReferenceLists m_lists;
+    std::unique_ptr<TFrame3> m_frame;
+};
+
+// Position 0: 16 properties, 1 a mandatory list (options 7, 8, 7 again), 2 an optional text,
+// 3 a mandatory text, 4..16 optional texts. Position 1: no properties. Position 2: 31 texts.
+void TFrame3Test::init()
+{
+    m_lists = bq::ReferenceLists();
+    QList<qint32> sixteen;
+    QList<qint32> thirtyOne;
+    for (qint32 id = 1; id <= 31; ++id) {
+        bq::CatSpecPropTypeArray definition{id, u"Tulajdonság %1"_s.arg(id), 0, 0, {}};
+        if (id == 1) {
+            definition = {1, u"Méret"_s, 1, 1, {{7, u"Kicsi"_s}, {8, u"Nagy"_s}, {7, u"Kicsi (új)"_s}}};
+        } else if (id == 3) {
+            definition.feature = 1;
+        }
+        m_lists.PropertyDefinitionList.append(definition);
+        if (id <= 16)
+            sixteen.append(id);
+        thirtyOne.append(id);
+    }
+    m_lists.CategoryList = {category(10, sixteen), category(20, {}), category(30, thirtyOne)};
+    m_lists.reindex();
+    m_frame = std::make_unique<TFrame3>(m_lists);
+    m_frame->show();
+}
+
+void TFrame3Test::sixteenthPropertyStartsTheSecondColumn()
+{
+    m_frame->BuildCSPControls(0);
+    const QLabel* label = control<QLabel>(u"csplabel16"_s);
+    const QLineEdit* edit = control<QLineEdit>(u"cspedit16"_s);
+    QVERIFY(label && edit);
+    QCOMPARE(label->geometry().topLeft(), QPoint(312, 27));
+    QCOMPARE(edit->geometry().topLeft(), QPoint(420, 27));
+    QCOMPARE(edit->width(), 177);
+
+    const QLabel* fifteenth = control<QLabel>(u"csplabel15"_s);
+    QVERIFY(fifteenth);
+    QCOMPARE(fifteenth->geometry().topLeft(), QPoint(12, 377));
+    QCOMPARE(control<QComboBox>(u"cspcombo1"_s)->geometry().topLeft(), QPoint(120, 27));
+}
+
+void TFrame3Test::mandatoryLabelIsBoldWithStarOptionalIsPlain()
+{
+    m_frame->BuildCSPControls(0);
+    const QLabel* mandatory = control<QLabel>(u"csplabel3"_s);
+    const QLabel* optional = control<QLabel>(u"csplabel2"_s);
+    QVERIFY(mandatory && optional);
+    QCOMPARE(mandatory->text(), u"Tulajdonság 3*:"_s);
+    QVERIFY(mandatory->font().bold());
+    QCOMPARE(optional->text(), u"Tulajdonság 2:"_s);
+    QVERIFY(!optional->font().bold());
+}
+
+void TFrame3Test::dropDownsStartUnselectedAndEditsEmpty()
+{
+    m_frame->BuildCSPControls(0);
+    const QComboBox* combo = control<QComboBox>(u"cspcombo1"_s);
+    QVERIFY(combo);
+    QVERIFY(!combo->isEditable());
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(1), u"Nagy"_s);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), QString());
+    QVERIFY(!control<QLineEdit>(u"cspedit1"_s));
+    QVERIFY(!control<QComboBox>(u"cspcombo2"_s));
+    QCOMPARE(control<QLineEdit>(u"cspedit2"_s)->text(), QString());
+}
+
+void TFrame3Test::scrollsOnlyWhenTheControlsDoNotFit()
+{
+    QCOMPARE(m_frame->size(), QSize(619, 419));
+    m_frame->BuildCSPControls(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_frame->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(m_frame->verticalScrollBar()->maximum(), 0);
+
+    m_frame->BuildCSPControls(2);
+    QCoreApplication::processEvents();
+    QVERIFY(control<QLineEdit>(u"cspedit31"_s));
+    QVERIFY(m_frame->horizontalScrollBar()->maximum() > 0);
+    m_frame->horizontalScrollBar()->setValue(m_frame->horizontalScrollBar()->maximum());
+    const QLineEdit* last = control<QLineEdit>(u"cspedit31"_s);
+    QVERIFY(m_frame->viewport()->rect().contains(last->geometry().translated(m_frame->widget()->pos())));
+}
+
+void TFrame3Test::readsBackEnteredValuesInPropertyOrder()
+{
+    m_frame->BuildCSPControls(0);
+    QCOMPARE(describe(m_frame->CollectCSPValues(0).value()), QString());
+
+    control<QLineEdit>(u"cspedit16"_s)->setText(u"utolsó"_s);
+    control<QLineEdit>(u"cspedit3"_s)->setText(u"O'Neil; a:b"_s);
+    control<QComboBox>(u"cspcombo1"_s)->setCurrentIndex(1);
+    QCOMPARE(describe(m_frame->CollectCSPValues(0).value()), u"1=8 | 3=O'Neil; a:b | 16=utolsó"_s);
+
+    control<QComboBox>(u"cspcombo1"_s)->setCurrentIndex(2);
+    QCOMPARE(m_frame->CollectCSPValues(0).value().first().value, u"7"_s);
+
+    QVERIFY(!m_frame->CollectCSPValues(1).has_value());
+}
+
+void TFrame3Test::mandatoryCheckFollowsTheControls()
+{
+    m_frame->BuildCSPControls(0);
+    control<QLineEdit>(u"cspedit2"_s)->setText(u"csak az opcionális"_s);
+    QVERIFY(!m_frame->MandatoryCSPFilled(0));
+    control<QComboBox>(u"cspcombo1"_s)->setCurrentIndex(0);
+    QVERIFY(!m_frame->MandatoryCSPFilled(0));
+    control<QLineEdit>(u"cspedit3"_s)->setText(u"x"_s);
+    QVERIFY(m_frame->MandatoryCSPFilled(0));
+    QVERIFY(m_frame->MandatoryCSPFilled(1));
+}
+
+void TFrame3Test::showingValuesSelectsOptionsByIdAndFillsEdits()
+{
+    m_frame->BuildCSPControls(0);
+    QComboBox* combo = control<QComboBox>(u"cspcombo1"_s);
+
+    m_frame->ShowCSPValues({{1, u"8"_s}, {2, u"piros"_s}, {99, u"nincs ilyen"_s}, {20, u"nincs vezérlő"_s}});
+    QCOMPARE(combo->currentIndex(), 1);
+    QCOMPARE(control<QLineEdit>(u"cspedit2"_s)->text(), u"piros"_s);
+
+    m_frame->ShowCSPValues({{1, u"7"_s}});
+    QCOMPARE(combo->currentIndex(), 2);
+
+    for (const QString& value : {u"abc"_s, u"9"_s, QString()}) {
+        combo->setCurrentIndex(0);
+        m_frame->ShowCSPValues({{1, value}});
+        QVERIFY2(combo->currentIndex() == -1, qPrintable(value));
+        QCOMPARE(combo->currentText(), QString());
+    }
+}
+
+void TFrame3Test::clearingFreesEveryControlAndAllowsABuildAgain()
+{
+    m_frame->BuildCSPControls(0);
+    control<QLineEdit>(u"cspedit2"_s)->setText(u"régi érték"_s);
+    m_frame->ClearCSPControls();
+    QVERIFY(m_frame->widget()->children().isEmpty());
+    QVERIFY(!control<QLabel>(u"csplabel1"_s));
+
+    m_frame->BuildCSPControls(0);
+    QCOMPARE(m_frame->widget()->findChildren<QLabel*>().size(), 16);
+    QCOMPARE(control<QLineEdit>(u"cspedit2"_s)->text(), QString());
+}
+
+QTEST_MAIN(TFrame3Test)
+#include "TFrame3Test.moc"

@@ -1,0 +1,84 @@
+// brontalqor-cli call: one operation against a real marlio-sim, answer printed.
+#include "support/MarlioSimProcess.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& arguments)
+{
+    QTemporaryDir base;
+    QProcess cli;
+    cli.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path()} + arguments);
+    cli.waitForFinished(60000);
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+class CallCommandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = new MarlioSimProcess;
+        ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    static MarlioSimProcess* s_sim;
+};
+
+MarlioSimProcess* CallCommandTest::s_sim = nullptr;
+
+TEST_F(CallCommandTest, PrintsEveryOutParameterWithRecordsIndented)
+{
+    const CliRun run = RunCli({u"--service"_s, s_sim->baseUrl(), u"call"_s, u"getversions"_s, u"ifmodifiedsince=0"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(u"returncode=1\nreturntext=OK\ndata:\n"_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"\n  qor_version=27\n"_s)) << run.out.toStdString();
+}
+
+TEST_F(CallCommandTest, NumbersArrayElementsAndFillsCredentialsFromTheGlobalOptions)
+{
+    const CliRun run = RunCli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s, u"demo"_s,
+                               u"call"_s, u"getdeliverytemplates"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"results: 3 elem\n  [1]\n    delivery_template_id=501\n"_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"\n    list: 3 elem\n      [1]\n        id="_s)) << run.out.toStdString();
+}
+
+TEST_F(CallCommandTest, FailureIsPrintedAndEndsNonZero)
+{
+    struct Case {
+        QStringList arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{u"call"_s, u"getnothing"_s}, "Ismeretlen művelet: getnothing"},
+        {{u"call"_s, u"getversions"_s, u"ifmodifiedsince=tegnap"_s}, "egész szám"},
+        {{u"call"_s, u"getversions"_s, u"since=0"_s}, "Ismeretlen paraméter"},
+        {{u"--service"_s, u"http://127.0.0.1:1"_s, u"call"_s, u"getversions"_s}, "Nem sikerült kapcsolódni"},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments = c.arguments;
+        if (!arguments.contains(u"--service"_s))
+            arguments = QStringList{u"--service"_s, s_sim->baseUrl()} + arguments;
+        const CliRun run = RunCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << c.error;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << run.err.toStdString();
+    }
+}
+
+} // namespace

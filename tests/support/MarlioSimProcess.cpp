@@ -1,0 +1,101 @@
+#include "support/MarlioSimProcess.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+MarlioSimProcess::MarlioSimProcess() = default;
+
+MarlioSimProcess::~MarlioSimProcess()
+{
+    stop();
+}
+
+bool MarlioSimProcess::start(const QStringList& arguments)
+{
+    stop();
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(QString::fromUtf8(BQ_SIM_PATH),
+                     QStringList{u"--port"_s, u"0"_s, u"--data"_s, m_dataDir.path()} + arguments);
+    static const QRegularExpression listening(u"listening on (\\S+)"_s);
+    m_output.clear();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000 && m_process->state() != QProcess::NotRunning) {
+        m_process->waitForReadyRead(200);
+        m_output += QString::fromUtf8(m_process->readAll());
+        if (const QRegularExpressionMatch match = listening.match(m_output); match.hasMatch()) {
+            m_baseUrl = match.captured(1);
+            return true;
+        }
+    }
+    m_output += QString::fromUtf8(m_process->readAll());
+    return false;
+}
+
+void MarlioSimProcess::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(5000);
+        }
+    }
+    m_process.reset();
+    m_baseUrl.clear();
+}
+
+bool MarlioSimProcess::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+bq::ServiceConfig MarlioSimProcess::config() const
+{
+    return {QUrl(m_baseUrl), bq::DefaultServiceNamespace(QUrl(m_baseUrl))};
+}
+
+MarlioSimProcess::Reply MarlioSimProcess::request(const QByteArray& method, const QString& path,
+                                                  const QByteArray& body,
+                                                  const QList<std::pair<QByteArray, QByteArray>>& headers) const
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(m_baseUrl + path));
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
+    request.setTransferTimeout(20000);
+    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    Reply result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    return result;
+}
+
+bool MarlioSimProcess::injectFaults(const QString& plan)
+{
+    return request("POST", u"/admin/faults"_s, plan.toUtf8()).status == 200;
+}
+
+bool MarlioSimProcess::clearFaults()
+{
+    return request("DELETE", u"/admin/faults"_s).status == 200;
+}
+
+bool MarlioSimProcess::setToolVersion(int version)
+{
+    return request("POST", u"/admin/qor-version"_s, QByteArray::number(version)).status == 200;
+}

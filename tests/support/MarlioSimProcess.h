@@ -1,0 +1,49 @@
+#pragma once
+
+#include "service/ServiceConfig.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A real marlio-sim on a free loopback port, with its state in a temporary folder (or a given
+// one), stopped when the object goes away.
+class MarlioSimProcess final {
+public:
+    MarlioSimProcess();
+    ~MarlioSimProcess();
+
+    // Starts the sim with `arguments` added to its command line; false (with the sim's output in
+    // lastOutput()) when it did not come up.
+    bool start(const QStringList& arguments = {});
+    void stop();
+    bool isRunning() const;
+
+    QString baseUrl() const { return m_baseUrl; }
+    bq::ServiceConfig config() const;
+    QString dataDir() const { return m_dataDir.path(); }
+    QString lastOutput() const { return m_output; }
+
+    // The control addresses of the sim.
+    bool injectFaults(const QString& plan);
+    bool clearFaults();
+    bool setToolVersion(int version);
+
+    // A blocking HTTP request to the sim: the status (0 when no answer) and the body.
+    struct Reply {
+        int status = 0;
+        QByteArray body;
+    };
+    Reply request(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                  const QList<std::pair<QByteArray, QByteArray>>& headers = {}) const;
+
+private:
+    QTemporaryDir m_dataDir;
+    std::unique_ptr<QProcess> m_process;
+    QString m_baseUrl;
+    QString m_output;
+};
