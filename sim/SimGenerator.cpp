@@ -111,6 +111,53 @@ bq::Status GenerateCategories(SimStore& store, qint64 total)
     return {};
 }
 
+bq::Status GenerateProperties(SimStore& store, qint64 total)
+{
+    QSqlQuery query(store.database());
+    query.exec(u"SELECT COUNT(*), COALESCE(MAX(id), 0) FROM properties"_s);
+    query.next();
+    const qint64 existing = query.value(0).toLongLong();
+    qint32 nextId = query.value(1).toInt() + 1;
+    if (existing >= total)
+        return {};
+    const QList<qint32> leaves = SelectableCategories(store);
+    SimStore::Transaction transaction(store);
+    QSqlQuery property(store.database());
+    property.prepare(u"INSERT INTO properties(id, description, type, feature) VALUES(?, ?, ?, ?)"_s);
+    QSqlQuery option(store.database());
+    option.prepare(u"INSERT INTO property_options(property_id, option_id, name, position) VALUES(?, ?, ?, ?)"_s);
+    QSqlQuery attach(store.database());
+    attach.prepare(u"INSERT INTO category_properties(category_id, property_id, position) VALUES(?, ?, ?)"_s);
+    for (qint64 n = existing; n < total; ++n, ++nextId) {
+        const bool isList = n % 2 == 0;
+        property.addBindValue(nextId);
+        property.addBindValue(u"Jellemző %1"_s.arg(nextId));
+        property.addBindValue(isList ? 1 : 0);
+        property.addBindValue(n % 10 == 0 ? 1 : 0);
+        if (!property.exec())
+            return Failed(store);
+        for (int k = 1; isList && k <= 5; ++k) {
+            option.addBindValue(nextId);
+            option.addBindValue(nextId * 10 + k);
+            option.addBindValue(u"Érték %1/%2"_s.arg(nextId).arg(k));
+            option.addBindValue(k);
+            if (!option.exec())
+                return Failed(store);
+        }
+        for (qsizetype k = 0; k < 3 && !leaves.isEmpty(); ++k) {
+            attach.addBindValue(leaves.at((n * 3 + k) % leaves.size()));
+            attach.addBindValue(nextId);
+            attach.addBindValue(static_cast<int>(10 + k));
+            if (!attach.exec())
+                return Failed(store);
+        }
+    }
+    if (!transaction.commit())
+        return Failed(store);
+    store.setSetting(u"categories_stamp"_s, QString::number(QDateTime::currentSecsSinceEpoch()));
+    return {};
+}
+
 bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now)
 {
     const qint64 existing = store.listingCount(DemoUserId);

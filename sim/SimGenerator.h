@@ -10,6 +10,9 @@ namespace sim {
 
 // Adds category subtrees four levels deep until the tree has `total` categories.
 bq::Status GenerateCategories(SimStore& store, qint64 total);
+// Adds category-specific properties until there are `total`, every second one a list with five
+// options and every tenth mandatory, each attached to a few leaf categories.
+bq::Status GenerateProperties(SimStore& store, qint64 total);
 // Adds listings of the demo account until it has `total`.
 bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now);
 // Adds sold items of the demo account until it has `total`.

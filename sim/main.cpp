@@ -42,6 +42,8 @@ bq::Status PrepareStore(sim::SimStore& store, const sim::SimOptions& options)
         store.setSetting(u"qor_version"_s, QString::number(*options.toolVersion));
     if (bq::Status generated = sim::GenerateCategories(store, options.generateCategories); !generated)
         return generated;
+    if (bq::Status generated = sim::GenerateProperties(store, options.generateProperties); !generated)
+        return generated;
     if (bq::Status generated = sim::GenerateListings(store, options.generateListings, now); !generated)
         return generated;
     return sim::GenerateSoldItems(store, options.generateSold, now);

@@ -16,7 +16,6 @@ bool CliLoginView::runLoginDialog(bq::LoginSession& session)
     // Like the dialog, whose box starts ticked when both values are remembered.
     entry.remember = m_remember || (entry.useStoredDigest && !state.storedDigest.isEmpty());
     if (m_asked || entry.userName.isEmpty() || (entry.password.isEmpty() && !entry.useStoredDigest)) {
-        state.lastResult = 0;
         if (!m_asked)
             m_context.err << "Adja meg a felhasználónevet és a jelszót (--user, --password)." << Qt::endl;
         return false;
@@ -24,9 +23,9 @@ bool CliLoginView::runLoginDialog(bq::LoginSession& session)
     m_asked = true;
     const bq::Result<int> code = session.login(entry);
     if (!code) {
+        // The call itself failed: the login ends without asking again.
         state.lastResult = -1;
         m_context.err << code.errorText() << Qt::endl;
-        return false;
     }
     return true;
 }

@@ -38,7 +38,10 @@ bool LoginFlow::StartLogin(LoginView& view)
         m_session.readStoredCredentials();
         view.setUserMessage(QString(), Messages().loginCaption);
         QString message;
-        if (view.runLoginDialog(m_session) && state.lastResult == 1) {
+        const bool closedByLogin = view.runLoginDialog(m_session);
+        if (!closedByLogin)
+            state.lastResult = 0; // cancelled
+        if (closedByLogin && state.lastResult == 1) {
             state.loggedInThisRun = true;
             return passVersionGate(view);
         }

@@ -17,7 +17,8 @@ class UserInteraction;
 class LoginView {
 public:
     virtual ~LoginView() = default;
-    // Shows the login dialog and waits; its OK runs LoginSession::login. False when cancelled.
+    // Shows the login dialog and waits; its OK runs LoginSession::login. False when the user
+    // cancelled it (the last result then becomes 0).
     virtual bool runLoginDialog(LoginSession& session) = 0;
     // The shared user-message window: its text and caption, and showing it with its OK button.
     virtual void setUserMessage(const QString& text, const QString& caption) = 0;

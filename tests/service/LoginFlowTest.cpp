@@ -32,10 +32,8 @@ public:
     bool runLoginDialog(bq::LoginSession& session) override
     {
         ++dialogs;
-        if (entries.isEmpty()) {
-            session.state().lastResult = 0;
+        if (entries.isEmpty())
             return false;
-        }
         EXPECT_TRUE(session.login(entries.takeFirst()).ok());
         return true;
     }

@@ -81,10 +81,7 @@ void MarketplaceMenuHandlers::DownloadDeliveryTemplates()
 bool MarketplaceMenuHandlers::runLoginDialog(bq::LoginSession& session)
 {
     TPasswordDlg dialog(session, m_state.ui, &m_main);
-    const int result = dialog.exec();
-    if (result == QDialog::Rejected)
-        session.state().lastResult = 0;
-    return result != QDialog::Rejected;
+    return dialog.exec() != QDialog::Rejected;
 }
 
 void MarketplaceMenuHandlers::setUserMessage(const QString& text, const QString& caption)
@@ -103,10 +100,24 @@ void MarketplaceMenuHandlers::showUserMessage(const QString& text)
     m_message.exec();
 }
 
+void MarketplaceMenuHandlers::LoggedInHighlight()
+{
+    m_main.FileLogin->setEnabled(false);
+    m_main.FileLogout->setEnabled(true);
+}
+
+void MarketplaceMenuHandlers::LoggedOutHighlight()
+{
+    m_main.FileLogin->setEnabled(true);
+    m_main.FileLogout->setEnabled(false);
+}
+
 void MarketplaceMenuHandlers::setLoggedIn(bool loggedIn)
 {
-    m_main.FileLogin->setEnabled(!loggedIn);
-    m_main.FileLogout->setEnabled(loggedIn);
+    if (loggedIn)
+        LoggedInHighlight();
+    else
+        LoggedOutHighlight();
     if (m_state.marketplace.session().state().loggedInThisRun)
         m_main.setWindowTitle(loggedIn ? bq::LoginFlow::LoggedInTitle() : bq::LoginFlow::LoggedOutTitle());
 }

@@ -29,6 +29,8 @@ public:
     void UpdateClick();
     void Belltsok1Click();
     void DownloadDeliveryTemplates();
+    void LoggedInHighlight();
+    void LoggedOutHighlight();
 
     // LoginView
     bool runLoginDialog(bq::LoginSession& session) override;

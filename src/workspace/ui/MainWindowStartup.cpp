@@ -19,7 +19,7 @@ void MainWindowStartup::showRefreshMessage()
 
 void MainWindowStartup::layoutPanels()
 {
-    m_main.Panel9->hide();
+    m_main.ResizePanel(true);
     m_main.Panel1->show();
 }
 
@@ -42,4 +42,9 @@ void MainWindowStartup::restoreMessageWindow()
 void MainWindowStartup::arrangeToolbar()
 {
     m_main.ShowStartupToolbar();
+}
+
+void MainWindowStartup::applyColumnChoices()
+{
+    m_main.ApplyStoredColumnChoices();
 }

@@ -16,6 +16,7 @@ public:
     void switchToListingView() override;
     void restoreMessageWindow() override;
     void arrangeToolbar() override;
+    void applyColumnChoices() override;
 
 private:
     TForm1& m_main;

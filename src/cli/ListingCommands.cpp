@@ -1,0 +1,318 @@
+// brontalqor-cli list, move, duplicate, delete, check and sold: the listing lists of the main
+// window and the moves between them, on a listings file (--db, else the default database).
+#include "cli/CliCommandRegistry.h"
+#include "cli/CliContext.h"
+#include "core/DatabaseConnection.h"
+#include "core/ListingCodes.h"
+#include "core/MessageTable.h"
+#include "core/SchemaUpgrade.h"
+#include "core/ScopedTransaction.h"
+#include "core/TextHelpers.h"
+#include "refdata/ReferenceCacheFiles.h"
+#include "refdata/ReferenceListLoader.h"
+#include "refdata/ReferenceLists.h"
+#include "upload/CheckListingsForUpload.h"
+#include "workspace/ListingLists.h"
+#include "workspace/ListingMoves.h"
+#include "workspace/SearchCondition.h"
+#include "workspace/SoldItems.h"
+#include "workspace/UnicodeLower.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto kNoDatabase = u"Nincs megadott adatbázis: adja meg a --db FÁJL kapcsolót, vagy tegyen egy adatbázist alapértelmezetté."_s;
+const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcsoló erősíti meg."_s;
+
+// Opens the listings (or sold-items) file of the command exclusively, upgraded like the desktop
+// program upgrades a file it opens. --db, else the default database of the settings.
+bool openDatabase(CliContext& context, bq::DatabaseConnection& connection, bq::DatabaseKind kind)
+{
+    const QString key = kind == bq::DatabaseKind::Sold ? u"GSD"_s : u"GDD"_s;
+    const QString file = context.databaseFile.isEmpty() ? bq::DecodeBase64Text(context.settings.ReadSetting(key))
+                                                        : context.databaseFile;
+    if (file.isEmpty()) {
+        context.fail(kNoDatabase);
+        return false;
+    }
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    if (!bq::DatabaseConnection::IsDatabaseFile(absolute)) {
+        context.fail(bq::Messages().databaseLoadWrongKind + absolute);
+        return false;
+    }
+    if (bq::Status opened = connection.open(absolute); !opened) {
+        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.errorText());
+        return false;
+    }
+    if (!connection.hasTable(bq::MainTableOf(kind)) || !bq::UpgradeSchema(connection, kind, context.interaction)) {
+        context.fail(u"Nem megfelelő adatbázisfájl: "_s + absolute);
+        return false;
+    }
+    return true;
+}
+
+// "--ids 1,2,3": the listing IDs in the order given.
+std::optional<QList<qint64>> takeIds(CliContext& context)
+{
+    const QString text = context.takeOption(u"--ids"_s);
+    QList<qint64> ids;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (!ok || id <= 0)
+            return std::nullopt;
+        ids.append(id);
+    }
+    if (ids.isEmpty())
+        return std::nullopt;
+    return ids;
+}
+
+// A caption of `captions` (any letter case) or its position.
+std::optional<int> choiceOf(const QString& text, const QList<QStringList>& captionLists, int count)
+{
+    bool isNumber = false;
+    const int position = text.toInt(&isNumber);
+    if (isNumber)
+        return position >= 0 && position < count ? std::optional<int>(position) : std::nullopt;
+    for (const QStringList& captions : captionLists) {
+        for (int i = 0; i < captions.size(); ++i) {
+            if (captions.at(i).compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> tabOfState(const QString& state)
+{
+    if (state == u"editing"_s)
+        return bq::TabEditing;
+    if (state == u"waiting"_s)
+        return bq::TabWaiting;
+    if (state == u"uploaded"_s)
+        return bq::TabUploaded;
+    return std::nullopt;
+}
+
+// The categories from the reference-data caches, for the category rule of the check.
+bq::ReferenceLists cachedCategories(CliContext& context)
+{
+    bq::ReferenceLists lists;
+    const bq::ReferenceCacheFiles files(context.folders);
+    QDir().mkpath(context.folders.dataDir());
+    const bq::Status loaded = bq::ReferenceListLoader(files, lists).loadCategoriesAndProperties();
+    if (!loaded || lists.CategoryList.isEmpty())
+        context.err << "Figyelem: nincsenek letöltött kategóriák, így minden kategória érvénytelennek számít "
+                       "(a kategóriák a refresh paranccsal tölthetők le)."
+                    << Qt::endl;
+    return lists;
+}
+
+void printFaults(CliContext& context, const QList<bq::ListingFault>& faults)
+{
+    for (const bq::ListingFault& fault : faults)
+        context.out << fault.id << '\t' << fault.text << Qt::endl;
+}
+
+int listListings(CliContext& context)
+{
+    const QString usage = u"Használat: list --state editing|waiting|uploaded [--search MEZŐ HOGYAN SZÖVEG] [--order OSZLOP] [--desc]"_s;
+    const std::optional<int> tab = tabOfState(context.takeOption(u"--state"_s));
+    const bool descending = context.takeFlag(u"--desc"_s);
+    const QString orderColumn = context.takeOption(u"--order"_s);
+    std::optional<bq::SqlCondition> search;
+    if (const qsizetype at = context.args.indexOf(u"--search"_s); at >= 0) {
+        if (at + 3 >= context.args.size())
+            return context.fail(usage);
+        const QStringList words = context.args.mid(at + 1, 3);
+        context.args.remove(at, 4);
+        const std::optional<int> field = choiceOf(words.at(0), {bq::ListingSearchFieldCaptions(),
+                                                                 bq::ListingSearchFieldCaptionsAtStart()},
+                                                  bq::SearchFieldCount);
+        const std::optional<int> how = choiceOf(words.at(1), {bq::TextComparisonCaptions(), bq::PriceComparisonCaptions()},
+                                                bq::SearchComparisonCount);
+        if (!field || !how)
+            return context.fail(u"Ismeretlen keresési mező vagy összehasonlítás: "_s + words.mid(0, 2).join(u' '));
+        const bq::Result<bq::SqlCondition> condition = bq::ListingSearchCondition(*field, *how, words.at(2));
+        if (!condition)
+            return context.fail(condition.errorText());
+        search = *condition;
+    }
+    if (!tab || !context.args.isEmpty())
+        return context.fail(usage);
+
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    QString order = u"ProductName"_s;
+    if (!orderColumn.isEmpty() || descending) {
+        order = bq::ListingOrderClause(connection.columnNames(bq::ListingsTable),
+                                       orderColumn.isEmpty() ? u"ProductName"_s : orderColumn, descending);
+        if (order.isEmpty())
+            return context.fail(u"Nincs ilyen oszlop: "_s + orderColumn);
+    }
+
+    const bq::PagedQuery list = bq::ListingListQuery(*tab, search, order);
+    const bool withFaults = *tab == bq::TabWaiting;
+    bq::InstallUnicodeLower(connection.database());
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString()) + u" FROM MarlioQor WHERE "_s
+                  + list.condition.sql + u" ORDER BY "_s + list.order);
+    for (const QVariant& value : list.condition.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return context.fail(query.lastError().text());
+    while (query.next()) {
+        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString();
+        if (withFaults)
+            context.out << '\t' << query.value(2).toString();
+        context.out << '\n';
+    }
+    context.out.flush();
+    return 0;
+}
+
+int moveListings(CliContext& context)
+{
+    const QString target = context.takeOption(u"--to"_s);
+    const std::optional<QList<qint64>> ids = takeIds(context);
+    if ((target != u"waiting"_s && target != u"editing"_s) || !ids)
+        return context.fail(u"Használat: move --to waiting|editing --ids 1,2,3"_s);
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    bq::ListingMoves moves(connection, context.interaction);
+    if (target == u"editing"_s) {
+        const bq::Status moved = moves.MoveToEditing(*ids);
+        return moved ? 0 : context.fail(moved.errorText());
+    }
+    const bq::ReferenceLists categories = cachedCategories(context);
+    const bq::Result<bq::WaitingMove> moved = moves.MoveToWaiting(*ids, categories, QDateTime::currentDateTime());
+    if (!moved)
+        return context.fail(moved.errorText());
+    printFaults(context, moved->faults);
+    return moved->checkStopped.isEmpty() ? 0 : context.fail(moved->checkStopped);
+}
+
+int checkListings(CliContext& context)
+{
+    const std::optional<QList<qint64>> ids = takeIds(context);
+    if (!ids)
+        return context.fail(u"Használat: check --ids 1,2,3"_s);
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    const bq::ReferenceLists categories = cachedCategories(context);
+    const bq::Result<QList<bq::ListingFault>> faults = bq::EvaluateListingsForUpload(
+        connection.database(), *ids, categories, QDateTime::currentDateTime(), context.interaction);
+    if (!faults)
+        return context.fail(faults.errorText());
+    printFaults(context, *faults);
+    return 0;
+}
+
+int duplicateListings(CliContext& context)
+{
+    const std::optional<QList<qint64>> ids = takeIds(context);
+    if (!ids)
+        return context.fail(u"Használat: duplicate --ids 1,2,3"_s);
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    const bq::Result<QList<qint64>> created = bq::ListingMoves(connection, context.interaction).Duplicate(*ids);
+    if (!created)
+        return context.fail(created.errorText());
+    for (const qint64 id : *created)
+        context.out << id << Qt::endl;
+    return 0;
+}
+
+// The deletions ask first, as in the window; --yes answers "Igen", otherwise nothing is deleted.
+bool confirmDeletion(CliContext& context)
+{
+    if (context.takeFlag(u"--yes"_s))
+        context.interaction.queueAnswer(u"Igen"_s);
+    return context.interaction.confirm(bq::Messages().confirmDeleteSelected);
+}
+
+int deleteListings(CliContext& context)
+{
+    const std::optional<QList<qint64>> ids = takeIds(context);
+    const bool confirmed = confirmDeletion(context);
+    if (!ids)
+        return context.fail(u"Használat: delete --ids 1,2,3 --yes"_s);
+    if (!confirmed)
+        return context.fail(kDeleteNeedsYes);
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    const bq::Status deleted = bq::ListingMoves(connection, context.interaction).Delete(*ids);
+    return deleted ? 0 : context.fail(deleted.errorText());
+}
+
+int listSold(CliContext& context)
+{
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
+        return 1;
+    const bq::PagedQuery list = bq::SoldListQuery(std::nullopt, u"Procod"_s);
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT Procod, ProductName, CustUserName, Status FROM QorSold WHERE "_s + list.condition.sql
+                  + u" ORDER BY "_s + list.order);
+    if (!query.exec())
+        return context.fail(query.lastError().text());
+    while (query.next()) {
+        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString() << '\t'
+                    << query.value(2).toString() << '\t' << query.value(3).toString() << '\n';
+    }
+    context.out.flush();
+    return 0;
+}
+
+int deleteFinishedSold(CliContext& context)
+{
+    if (!confirmDeletion(context))
+        return context.fail(kDeleteNeedsYes);
+    bq::DatabaseConnection connection(u"cli"_s);
+    if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
+        return 1;
+    const bq::Status deleted = bq::DeleteFinishedSoldItems(connection);
+    return deleted ? 0 : context.fail(deleted.errorText());
+}
+
+const CliCommandRegistration listCommand(
+    u"list"_s,
+    u"list --state editing|waiting|uploaded [--search FIELD HOW TEXT] [--order COLUMN] [--desc]\n"
+    u"                              one line per listing: ID, title (and the faults on the waiting list)"_s,
+    listListings);
+const CliCommandRegistration moveCommand(
+    u"move"_s,
+    u"move --to waiting|editing --ids 1,2,3   move listings; to waiting runs the pre-upload check and prints the faults"_s,
+    moveListings);
+const CliCommandRegistration checkCommand(
+    u"check"_s, u"check --ids 1,2,3           the pre-upload check alone: prints the faults, stores nothing"_s,
+    checkListings);
+const CliCommandRegistration duplicateCommand(
+    u"duplicate"_s, u"duplicate --ids 1,2,3       copy listings into new ones being edited; prints the new IDs"_s,
+    duplicateListings);
+const CliCommandRegistration deleteCommand(
+    u"delete"_s, u"delete --ids 1,2,3 --yes     delete listings (without --yes nothing is deleted)"_s, deleteListings);
+const CliCommandRegistration soldListCommand(
+    u"sold list"_s, u"sold list                   one line per sold item: code, title, buyer, status"_s, listSold);
+const CliCommandRegistration soldDeleteFinishedCommand(
+    u"sold delete-finished"_s, u"sold delete-finished --yes  delete every sold item whose status is \"Befejezve\""_s,
+    deleteFinishedSold);
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "workspace/PagedSqlModel.h"
+
+#include <QLatin1StringView>
+#include <QStringList>
+
+#include <optional>
+
+namespace bq {
+
+// The three listing lists, one per tab: 0 editing, 1 waiting for upload, 2 uploaded.
+inline constexpr int ListingTabCount = 3;
+enum ListingTab : int { TabEditing = 0, TabWaiting = 1, TabUploaded = 2 };
+
+QLatin1StringView StateOfTab(int tab);
+
+// The columns of a listing grid in their first order; the waiting list adds the fault text.
+QStringList ListingGridColumns(int tab);
+// The listing columns that hold whole numbers (edited cells must be numbers).
+QStringList ListingIntegerColumns();
+
+// The list of one tab: its state, the search condition while a search is active, and the
+// order clause (made by the program from a column name and a direction).
+PagedQuery ListingListQuery(int tab, const std::optional<SqlCondition>& search, const QString& order);
+
+// An order clause from a column name given by the user: the name must be a column of the
+// listings table (any letter case), the direction is added. Empty when the name is not one.
+QString ListingOrderClause(const QStringList& tableColumns, const QString& column, bool descending);
+
+} // namespace bq

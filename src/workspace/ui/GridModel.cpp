@@ -1,0 +1,40 @@
+#include "workspace/ui/GridModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+void GridModel::setBoldField(const QString& field)
+{
+    if (field == m_boldField)
+        return;
+    m_boldField = field;
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void GridModel::markRowsWhere(const QString& field, const QString& value)
+{
+    m_markField = field;
+    m_markValue = value;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::BackgroundRole) {
+        if (!m_markField.isEmpty() && value(index.row(), m_markField).toString() == m_markValue)
+            return QBrush(QColor(0xC0, 0xC0, 0xC0));
+        return {};
+    }
+    return bq::PagedSqlModel::data(index, role);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::FontRole && orientation == Qt::Horizontal) {
+        QFont font;
+        font.setBold(!m_boldField.isEmpty() && fieldAt(section) == m_boldField);
+        return font;
+    }
+    return bq::PagedSqlModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,178 @@
+#include "workspace/ui/ListingCommands.h"
+
+#include "core/AppState.h"
+#include "core/MessageTable.h"
+#include "core/UserInteraction.h"
+#include "editor/ui/TCustForm.h"
+#include "workspace/ListingLists.h"
+#include "workspace/ListingMoves.h"
+#include "workspace/ui/DataGrid.h"
+#include "workspace/ui/GridModel.h"
+#include "workspace/ui/ListingDisplays.h"
+#include "workspace/ui/SoldItemsView.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+ListingCommands::ListingCommands(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold,
+                                 QWidget* mainWindow)
+    : QObject(mainWindow), m_state(state), m_displays(displays), m_sold(sold), m_mainWindow(mainWindow)
+{
+}
+
+QList<qint64> ListingCommands::selectedListings(DataGrid* grid)
+{
+    grid->SelectCurrentRow();
+    const QList<qint64> ids = grid->selectedKeys();
+    if (ids.isEmpty())
+        m_state.ui.notice(bq::Messages().noListingSelected);
+    return ids;
+}
+
+void ListingCommands::Feltltsre1Click()
+{
+    const int display = m_displays.display();
+    const QList<qint64> ids = selectedListings(m_displays.grid(display, bq::TabEditing));
+    if (ids.isEmpty())
+        return;
+    m_displays.markForRefresh(display, bq::TabEditing);
+    m_displays.markForRefresh(display, bq::TabWaiting);
+    const bq::Result<bq::WaitingMove> moved =
+        bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToWaiting(ids, m_state.refdata, m_clock());
+    if (!moved)
+        m_state.ui.error(moved.errorText());
+    else if (!moved->checkStopped.isEmpty())
+        m_state.ui.error(moved->checkStopped);
+    m_displays.RefreshList();
+}
+
+void ListingCommands::Szerkesztsre1Click()
+{
+    const int tab = m_displays.currentTab();
+    if (tab == bq::TabEditing)
+        return;
+    const int display = m_displays.display();
+    const QList<qint64> ids = selectedListings(m_displays.grid(display, tab));
+    if (ids.isEmpty())
+        return;
+    m_displays.markForRefresh(display, tab);
+    m_displays.markForRefresh(display, bq::TabEditing);
+    if (const bq::Status moved = bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToEditing(ids); !moved)
+        m_state.ui.error(moved.errorText());
+    m_displays.RefreshList();
+}
+
+void ListingCommands::AukCopyClick()
+{
+    duplicateFrom(m_displays.grid(m_displays.display(), bq::TabEditing), false);
+}
+
+void ListingCommands::CopyToEditClick()
+{
+    duplicateFrom(m_displays.grid(m_displays.display(), bq::TabUploaded), true);
+}
+
+void ListingCommands::duplicateFrom(DataGrid* source, bool alsoUploaded)
+{
+    const QList<qint64> ids = selectedListings(source);
+    if (ids.isEmpty())
+        return;
+    const int display = m_displays.display();
+    m_displays.markForRefresh(display, bq::TabEditing);
+    if (alsoUploaded)
+        m_displays.markForRefresh(display, bq::TabUploaded);
+    const bq::Result<QList<qint64>> created =
+        bq::ListingMoves(m_state.databases.listings(), m_state.ui).Duplicate(ids);
+    if (!created)
+        m_state.ui.error(created.errorText());
+    const int row = source->currentRowNumber();
+    m_displays.RefreshList();
+    source->goToRow(row);
+}
+
+void ListingCommands::DeleteBCust2Click()
+{
+    if (m_state.databases.soldViewShown()) {
+        m_sold.deleteSelected();
+        return;
+    }
+    const QList<qint64> ids = selectedListings(m_displays.activeGrid());
+    if (ids.isEmpty() || !m_state.ui.confirm(bq::Messages().confirmDeleteSelected))
+        return;
+    m_displays.markForRefresh(m_displays.display(), m_displays.currentTab());
+    if (const bq::Status deleted = bq::ListingMoves(m_state.databases.listings(), m_state.ui).Delete(ids); !deleted)
+        m_state.ui.error(deleted.errorText());
+    m_displays.RefreshList();
+}
+
+void ListingCommands::selectallClick1()
+{
+    if (m_state.databases.soldViewShown())
+        m_sold.DBGrid8->selectAll();
+    else
+        m_displays.activeGrid()->selectAll();
+}
+
+bool ListingCommands::openEditor(qint64 id, bool newListing)
+{
+    auto* editor = m_mainWindow->findChild<TCustForm*>();
+    if (!editor)
+        return false;
+    // The editor reads the listing it works on from these until it has an interface of its own.
+    editor->setProperty("ListingId", id);
+    editor->setProperty("NewListing", newListing);
+    return editor->exec() == QDialog::Accepted;
+}
+
+void ListingCommands::NewAukClick()
+{
+    bq::ListingMoves moves(m_state.databases.listings(), m_state.ui);
+    const bq::Result<qint64> created = moves.InsertNewListing();
+    if (!created) {
+        m_state.ui.error(created.errorText());
+        return;
+    }
+    if (!openEditor(*created, true)) {
+        (void)moves.DiscardIncompleteListing(*created);
+        return;
+    }
+    m_displays.markForRefresh(ListingDisplays::Plain, bq::TabEditing);
+    m_displays.markForRefresh(ListingDisplays::Search, bq::TabEditing);
+    m_displays.RefreshList();
+}
+
+void ListingCommands::EditCustBtnClick()
+{
+    DataGrid* grid = m_displays.grid(m_displays.display(), bq::TabEditing);
+    const int row = grid->currentRowNumber();
+    if (row < 0)
+        return;
+    if (!openEditor(grid->gridModel().keyAt(row), false))
+        return;
+    m_displays.markForRefresh(ListingDisplays::Plain, bq::TabEditing);
+    m_displays.markForRefresh(ListingDisplays::Search, bq::TabEditing);
+    m_displays.RefreshList();
+    grid->goToRow(row);
+}
+
+void ListingCommands::checkMainPicture(DataGrid* grid, int row)
+{
+    if (row < 0 || row >= grid->gridModel().rowCount() || !m_state.databases.listings().isOpen())
+        return;
+    QSqlQuery query(m_state.databases.listings().database());
+    query.prepare(u"SELECT MainPic FROM MarlioQor WHERE ID = ?"_s);
+    query.addBindValue(grid->gridModel().keyAt(row));
+    if (!query.exec() || !query.next())
+        return;
+    QByteArray picture = query.value(0).toByteArray();
+    if (picture.isEmpty())
+        return;
+    QBuffer buffer(&picture);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.read().isNull())
+        m_state.ui.error(bq::Messages().blobFieldNotJpeg);
+}

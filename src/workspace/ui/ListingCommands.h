@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+
+class DataGrid;
+class ListingDisplays;
+class SoldItemsView;
+class QWidget;
+
+namespace bq {
+class AppState;
+}
+
+// The commands on the selected listings: moves between the states, duplication, deletion,
+// select all, and the two ways into the editor.
+class ListingCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    ListingCommands(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, QWidget* mainWindow);
+
+    // The clock of the pre-upload check (tests fix it).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    void Feltltsre1Click();
+    void Szerkesztsre1Click();
+    void AukCopyClick();
+    void CopyToEditClick();
+    void DeleteBCust2Click();
+    void selectallClick1();
+    void NewAukClick();
+    void EditCustBtnClick();
+
+    // The picture check when a listing grid moves to another row.
+    void checkMainPicture(DataGrid* grid, int row);
+
+private:
+    // The selected listings of `grid` with its focused row; empty after the notice.
+    QList<qint64> selectedListings(DataGrid* grid);
+    void duplicateFrom(DataGrid* source, bool alsoUploaded);
+    // Opens the editor on the listing `id`; true when it was closed with OK.
+    bool openEditor(qint64 id, bool newListing);
+
+    bq::AppState& m_state;
+    ListingDisplays& m_displays;
+    SoldItemsView& m_sold;
+    QWidget* m_mainWindow;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};

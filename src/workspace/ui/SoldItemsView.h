@@ -1,0 +1,52 @@
+#pragma once
+
+#include "workspace/ColumnChoices.h"
+#include "workspace/SearchCondition.h"
+#include "workspace/SoldItems.h"
+
+#include <QObject>
+
+#include <optional>
+
+class DataGrid;
+class QLabel;
+class QWidget;
+
+namespace bq {
+class AppState;
+}
+
+// The sold-items view: the panel `Panel9` with its heading `Label1` and the grid `DBGrid8` on
+// the sold items, where the seller fills in the handling columns.
+class SoldItemsView final : public QObject {
+    Q_OBJECT
+
+public:
+    SoldItemsView(bq::AppState& state, QWidget* area);
+
+    QWidget* Panel9;
+    QLabel* Label1;
+    DataGrid* DBGrid8;
+
+    // Queries the sold items again (with the active search) and re-captions the grid.
+    void reload();
+    void release();
+    void ApplyCaptions();
+
+    void DBGrid8TitleClick(const QString& field);
+    // "Befejezettek törlése".
+    void FinisheddelClick();
+    // "Törlés" in the sold-items view: the selected items, after a confirmation.
+    void deleteSelected();
+
+    void search(const bq::SqlCondition& condition);
+    void endSearch();
+    bool searching() const { return m_search.has_value(); }
+
+    void applyColumnChoice(const bq::ColumnChoiceList& chosen);
+
+private:
+    bq::AppState& m_state;
+    std::optional<bq::SqlCondition> m_search;
+    bq::SoldSortState m_sort;
+};

@@ -1,0 +1,81 @@
+#include "refdata/ReferenceCacheFiles.h"
+#include "refdata/ReferenceListLoader.h"
+#include "refdata/ReferenceLists.h"
+#include "support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ReferenceListLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Windows-1250 bytes as the caches hold them.
+        write(files.categories, "1;0;Ruha\r\n"
+                                "2;1;  Kab\xE1t  \r\n"
+                                "3;1;Cip\xF5; f\xE9rfi\r\n"
+                                "4;2;T\xE9li\r\n"
+                                "5;77;\xC1rva\r\n");
+        write(files.categoryProperties, "1;10\r\n2;10\r\n4;10\r\n4;20\r\n3;20\r\n");
+        write(files.properties, "10;'M\xE9ret';1;1\r\n20;'Gy\xE1rt\xF3''s';0;0\r\n");
+        write(files.options, "10;101;'S'\r\n10;102;'M''L'\r\n20;201;'nem jelenik meg'\r\n");
+        write(files.countries, "506; Magyarorsz\xE1g \r\n");
+        write(files.regions, "1;Budapest\r\n");
+    }
+
+    TestFolders test;
+    bq::ReferenceCacheFiles files{test.folders};
+    bq::ReferenceLists lists;
+    bq::ReferenceListLoader loader{files, lists};
+};
+
+TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
+{
+    ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
+    ASSERT_TRUE(loader.loadCountries().ok());
+
+    QStringList tree;
+    for (const bq::CatArray& c : lists.CategoryList)
+        tree.append(u"%1:%2:%3"_s.arg(c.id).arg(c.name).arg(c.propertyIds.size()));
+    // "Árva" has no parent: it stays out of the tree. "Cipő; férfi" is cut at the ";".
+    EXPECT_EQ(tree.join(u' '), u"1:Ruha:0 2:Kabát:0 4:Téli:2 3:Cipő:1"_s);
+    EXPECT_EQ(lists.ParentIdList, (QList<qint32>{0, 1, 2, 1}));
+
+    ASSERT_EQ(lists.PropertyDefinitionList.size(), 2);
+    const bq::CatSpecPropTypeArray& size = lists.PropertyDefinitionList.at(0);
+    EXPECT_EQ(size.description, u"Méret"_s);
+    EXPECT_EQ(size.feature, 1);
+    ASSERT_EQ(size.options.size(), 2);
+    EXPECT_EQ(size.options.at(1).optionText, u"M''L"_s) << "a doubled quote stays doubled";
+    const bq::CatSpecPropTypeArray& maker = lists.PropertyDefinitionList.at(1);
+    EXPECT_EQ(maker.description, u"Gyártó''s"_s);
+    EXPECT_TRUE(maker.options.isEmpty()) << "free-text properties take no options";
+    EXPECT_EQ(lists.CountryList.first().name, u"Magyarország"_s);
+
+    QFile treeFile(files.tree);
+    ASSERT_TRUE(treeFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(treeFile.readAll(), QByteArray("Ruha\r\n\tKab\xE1t\r\n\t\tT\xE9li\r\n\tCip\xF5\r\n"));
+}
+
+TEST_F(ReferenceListLoaderTest, ABadNumberStopsTheLoadWithAClearMessage)
+{
+    write(files.categories, "1;0;Ruha\r\nx;0;Hib\xE1s\r\n");
+    const bq::Status loaded = loader.loadCategoriesAndProperties();
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.errorText().contains(u"kategoria_ok.csv"_s));
+    EXPECT_EQ(lists.PropertyDefinitionList.size(), 2) << "what was loaded before stays";
+}
+
+} // namespace

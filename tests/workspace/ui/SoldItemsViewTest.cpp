@@ -1,0 +1,169 @@
+#include "workspace/ui/WorkspaceProgram.h"
+
+#include "workspace/ui/TDualListDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBrush>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The sold-items view of the main window on a real sold-items database.
+class SoldItemsViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void prepareSold(WorkspaceProgram& program)
+    {
+        WorkspaceProgram::prepare(
+            program.soldFile,
+            {u"INSERT INTO QorSold (Procod, ProductName, CustUserName, Climail, Status, deleted) VALUES "
+             u"(11, 'alma', 'vevo1', 'a@x.hu', 'Postázva', 0), (12, 'körte', 'vevo2', 'b@x.hu', 'Befejezve', 0), "
+             u"(13, 'szilva', 'vevo3', 'c@x.hu', 'Utalásra vár', 0), (14, 'rejtett', 'vevo4', '', 'Postázva', 1)"_s});
+    }
+
+    static QStringList codes(QTableView* grid) { return WorkspaceProgram::column(grid, u"Procod"_s); }
+
+private Q_SLOTS:
+    void init() { WindowInteraction::recordedMessages().clear(); }
+
+    void switchesToTheSoldItemsAndBack()
+    {
+        WorkspaceProgram program;
+        prepareSold(program);
+        program.start();
+        TForm1& main = program.main();
+        auto* mire = program.find<QComboBox>(u"mire"_s);
+
+        main.SoldButton->click();
+        QVERIFY(program.find<QWidget>(u"Panel9"_s)->isVisible());
+        QVERIFY(!program.find<QWidget>(u"Panel1"_s)->isVisible());
+        QCOMPARE(program.find<QWidget>(u"Panel9"_s)->findChild<QLabel*>(u"Label1"_s)->text(), u"Eladott termékeim"_s);
+        QVERIFY(!main.AuktionButton->menuAction()->isVisible());
+        QVERIFY(!main.menuCopy->isVisible());
+        QVERIFY(!main.DataImportCSV->isVisible());
+        QVERIFY(main.Finisheddel->isVisible());
+        QVERIFY(!main.ImportButton->isVisible());
+        QVERIFY(!main.SoldButton->isVisible());
+        QVERIFY(main.SoldButton2->isVisible());
+        QVERIFY(main.DeleteButton->isVisible());
+        QVERIFY(!main.MakeDefaultDb->isEnabled());
+        QCOMPARE(mire->itemText(1), u"Vevő felhasználóneve"_s);
+        QCOMPARE(mire->currentIndex(), 0);
+
+        QTableView* grid = program.grid(u"DBGrid8"_s);
+        QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
+        const QStringList captions{u"Kód"_s, u"Terméknév"_s, u"Vevő felhasználónév"_s, u"Darabszám"_s,
+                                   u"Vevő e-mail cím"_s, u"Vevő cím"_s, u"Vevő telefonszám"_s, u"Szállítási költség"_s,
+                                   u"Vételár"_s, u"Lebonyolítás módja"_s, u"Státusz"_s, u"Megjegyzés"_s,
+                                   u"Aukció vége"_s};
+        for (int column = 0; column < captions.size(); ++column)
+            QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), captions.at(column));
+        // Finished items are silver; only the seller's columns can be edited.
+        QVERIFY(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+        const bq::PagedSqlModel& model = WorkspaceProgram::model(grid);
+        QVERIFY(!(model.flags(model.index(0, model.columnOf(u"ProductName"_s))) & Qt::ItemIsEditable));
+        QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Status"_s)), u"Befejezve"_s));
+        QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Comment"_s)), u"kész"_s));
+
+        main.SoldButton2->click();
+        QVERIFY(!program.find<QWidget>(u"Panel9"_s)->isVisible());
+        QVERIFY(program.find<QWidget>(u"Panel1"_s)->isVisible());
+        QVERIFY(main.AuktionButton->menuAction()->isVisible());
+        QVERIFY(!main.Finisheddel->isVisible());
+        QVERIFY(main.SoldButton->isVisible());
+        QVERIFY(!main.DeleteButton->isVisible());
+        QCOMPARE(mire->itemText(2), u"Minimál ár"_s);
+    }
+
+    void sortsSearchesAndDeletes()
+    {
+        WorkspaceProgram program;
+        prepareSold(program);
+        program.start();
+        TForm1& main = program.main();
+        main.SoldButton->click();
+        QTableView* grid = program.grid(u"DBGrid8"_s);
+
+        WorkspaceProgram::clickTitle(grid, u"ProductName"_s);
+        QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
+        WorkspaceProgram::clickTitle(grid, u"ProductName"_s);
+        QCOMPARE(codes(grid), (QStringList{u"13"_s, u"12"_s, u"11"_s}));
+        // After a descending order the next column starts ascending, and after ascending, descending.
+        WorkspaceProgram::clickTitle(grid, u"Procod"_s);
+        QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
+        WorkspaceProgram::clickTitle(grid, u"CustUserName"_s);
+        QCOMPARE(codes(grid), (QStringList{u"13"_s, u"12"_s, u"11"_s}));
+
+        auto* text = program.find<QLineEdit>(u"Edit1"_s);
+        program.find<QComboBox>(u"mire"_s)->setCurrentIndex(3);
+        QCOMPARE(program.find<QComboBox>(u"hogyan"_s)->itemText(0), u"Tartalmazza"_s);
+        text->setText(u"B@X"_s);
+        program.find<QPushButton>(u"Button1"_s)->click();
+        QCOMPARE(codes(grid), QStringList{u"12"_s});
+        QVERIFY(program.find<QPushButton>(u"Button2"_s)->isVisible());
+        program.find<QPushButton>(u"Button2"_s)->click();
+        QCOMPARE(codes(grid).size(), 3);
+        QVERIFY(text->text().isEmpty());
+
+        // The toolbar's delete removes the selected items after a confirmation.
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        WindowInteraction::presetAnswers({u"Igen"_s});
+        main.DeleteButton->click();
+        QCOMPARE(codes(grid), (QStringList{u"12"_s, u"11"_s}));
+
+        // "Befejezettek törlése" removes every finished item, selected or not.
+        WindowInteraction::presetAnswers({u"Igen"_s});
+        main.Finisheddel->trigger();
+        QCOMPARE(codes(grid), QStringList{u"11"_s});
+        QCOMPARE(WindowInteraction::recordedMessages().last().text, u"Biztosan szeretné törölni a kijelölteket?"_s);
+    }
+
+    void choosesTheSoldColumnsIntoItsOwnSetting()
+    {
+        WorkspaceProgram program;
+        prepareSold(program);
+        program.state.settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s);
+        program.start();
+        TForm1& main = program.main();
+        main.SoldButton->click();
+        QTableView* grid = program.grid(u"DBGrid8"_s);
+        const bq::PagedSqlModel& model = WorkspaceProgram::model(grid);
+        QCOMPARE(grid->horizontalHeader()->logicalIndex(0), model.columnOf(u"Status"_s));
+
+        QTimer::singleShot(0, qApp, [] {
+            auto* dialog = qobject_cast<TDualListDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto close = qScopeGuard([dialog] { dialog->OKBtn->click(); });
+            QCOMPARE(dialog->visibleItems().first(), u"Státusz"_s);
+            dialog->ExAllBtn->click();
+            QCOMPARE(dialog->visibleItems().size(), 0);
+            QVERIFY(!dialog->ExcludeBtn->isEnabled());
+            dialog->SrcList->clearSelection();
+            dialog->SrcList->findItems(u"Kód"_s, Qt::MatchExactly).first()->setSelected(true);
+            dialog->IncludeBtn->click();
+            QCOMPARE(dialog->visibleItems(), QStringList{u"Kód"_s});
+            QCOMPARE(dialog->SrcList->currentRow(), 0);
+            QVERIFY(dialog->SrcList->item(0)->isSelected());
+        });
+        main.menuShowColumn->trigger();
+        QVERIFY(!grid->isColumnHidden(model.columnOf(u"Procod"_s)));
+        QVERIFY(grid->isColumnHidden(model.columnOf(u"Status"_s)));
+        QVERIFY(program.state.settings.ReadSetting(u"FT1"_s).startsWith(u"Kód:Procod:1:"_s));
+        QVERIFY(program.state.settings.ReadSetting(u"FEAT"_s).isEmpty());
+    }
+};
+
+QTEST_MAIN(SoldItemsViewTest)
+#include "SoldItemsViewTest.moc"
