@@ -26,6 +26,11 @@ CREATE TABLE MarlioQor (
   Warranty INTEGER DEFAULT 0,
   BestofferPercent INTEGER DEFAULT 0,
   BestofferAutoApp INTEGER DEFAULT 0,
+  Uploaded VARCHAR(1),
+  Finished VARCHAR(1),
+  Mistake VARCHAR(2000),
+  AddCategories VARCHAR(100),
+  -- The pictures stand last: reading the columns before them never walks through picture data.
   MainPic BLOB,
   Smallpic1 BLOB,
   Smallpic2 BLOB,
@@ -33,13 +38,9 @@ CREATE TABLE MarlioQor (
   Smallpic4 BLOB,
   Smallpic5 BLOB,
   Smallpic6 BLOB,
-  Smallpic7 BLOB,
-  Uploaded VARCHAR(1),
-  Finished VARCHAR(1),
-  Mistake VARCHAR(2000),
-  AddCategories VARCHAR(100)
+  Smallpic7 BLOB
 );
-CREATE INDEX MarlioQor_Uploaded ON MarlioQor (Uploaded);
+CREATE INDEX MarlioQor_Uploaded ON MarlioQor (Uploaded, ProductName);
 
 CREATE TABLE CatSpecProp (
   product_id INTEGER,

@@ -74,8 +74,12 @@ int WindowInteraction::showMessage(const MessageBox& box)
     QList<QAbstractButton*> buttons;
     for (const QString& caption : box.buttons)
         buttons.append(dialog.addButton(caption, QMessageBox::AcceptRole));
-    if (!buttons.isEmpty())
-        dialog.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    // Enter confirms an "Ok" where the box has one (a "Nem" beside it may stop a notice for
+    // good), otherwise it takes the first button.
+    if (!buttons.isEmpty()) {
+        const qsizetype okButton = box.buttons.indexOf(u"Ok"_s);
+        dialog.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(okButton >= 0 ? okButton : 0)));
+    }
     dialog.exec();
     return static_cast<int>(buttons.indexOf(dialog.clickedButton()));
 }
