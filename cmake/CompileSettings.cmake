@@ -15,3 +15,23 @@ if(BQ_SANITIZE)
   target_compile_options(bq_compile_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(bq_compile_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Qt's headers dominate the build time: every target parses them once, through a precompiled
+# header, instead of once per file.
+set(BQ_PCH_CORE <QString> <QStringList> <QList> <QHash> <QSet> <QByteArray> <QVariant> <QDateTime> <QFile>
+  <QDir> <QFileInfo> <QObject> <QSqlDatabase> <QSqlQuery> <QSqlError> <QUrl> <memory> <functional> <optional>
+  <variant>)
+set(BQ_PCH_WIDGETS <QWidget> <QDialog> <QLabel> <QPushButton> <QComboBox> <QLineEdit> <QCheckBox> <QTableView>
+  <QMainWindow> <QAction> <QMenu>)
+
+function(bq_precompile target)
+  set(headers ${BQ_PCH_CORE})
+  foreach(extra IN LISTS ARGN)
+    if(extra STREQUAL "WIDGETS")
+      list(APPEND headers ${BQ_PCH_WIDGETS})
+    else()
+      list(APPEND headers ${extra})
+    endif()
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-BQ_WERROR=ON scripts/build.sh
+# An unoptimised build of its own: the tests need no speed, and it builds much faster.
+BQ_WERROR=ON BQ_BUILD_TYPE=Debug BQ_BUILD_DIR=build-tests scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-cd build
+cd build-tests
 xvfb-run -a ctest --output-on-failure -j "$(nproc)" --timeout 600
