@@ -1,6 +1,7 @@
 #include "core/SettingsFile.h"
 
 #include "core/Cp1250.h"
+#include "core/TextFileLines.h"
 #include "core/TextHelpers.h"
 
 #include <QFile>
@@ -68,15 +69,7 @@ int SettingsFile::ReadNumber(const QString& key, int fallback) const
 
 QStringList SettingsFile::readLines() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = DecodeTextFileBytes(file.readAll());
-    text.replace(u"\r\n"_s, u"\n"_s);
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return ReadTextFileLines(m_path);
 }
 
 void SettingsFile::writeLines(const QStringList& lines)

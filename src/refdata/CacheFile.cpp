@@ -1,8 +1,8 @@
 #include "refdata/CacheFile.h"
 
 #include "core/Cp1250.h"
+#include "core/TextFileLines.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -28,15 +28,7 @@ bool CacheFileWriter::commit()
 
 QStringList ReadCacheFileLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = DecodeTextFileBytes(file.readAll());
-    text.replace(u"\r\n"_s, u"\n"_s);
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return ReadTextFileLines(path);
 }
 
 QString QuoteCacheText(const QString& text)

@@ -5,7 +5,7 @@
 #include "refdata/ReferenceDataRefresh.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioServerPort.h"
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +22,14 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ReferenceDataRefreshTest : public ::testing::Test {
+class ReferenceDataRefreshTest : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new MarlioSimProcess;
-        ASSERT_TRUE(sim->start()) << sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void TearDown() override { sim->clearFaults(); }
+    void TearDown() override { s_sim->clearFaults(); }
 
-    static inline MarlioSimProcess* sim = nullptr;
     TestFolders test;
     bq::SettingsFile settings{test.folders.settingsFile()};
     bq::ReferenceLists lists;
-    bq::MarlioServerPort port{sim->config(), bq::MarlioServerPort::MainWindowReceiveTimeout};
+    bq::MarlioServerPort port{s_sim->config(), bq::MarlioServerPort::MainWindowReceiveTimeout};
     bq::ReferenceDataRefresh refresh{test.folders, settings, lists, port};
 };
 
@@ -85,7 +74,7 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsEveryPreviousCacheFile)
     const QByteArray categoriesBefore = bytesOf(files.categories);
     const QByteArray propertiesBefore = bytesOf(files.properties);
 
-    ASSERT_TRUE(sim->injectFaults(u"getcategories:fault"_s));
+    ASSERT_TRUE(s_sim->injectFaults(u"getcategories:fault"_s));
     const bq::Status failed = refresh.RefreshReferenceData(true, false, true);
     EXPECT_FALSE(failed.ok());
     EXPECT_FALSE(failed.errorText().isEmpty());
@@ -98,9 +87,9 @@ TEST_F(ReferenceDataRefreshTest, LoginFormOnlyFetchesTheVersionAndReloadsCountri
     ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
     lists.CategoryList.clear();
     lists.ServerToolVersion = 0;
-    ASSERT_TRUE(sim->setToolVersion(28));
+    ASSERT_TRUE(s_sim->setToolVersion(28));
     ASSERT_TRUE(refresh.RefreshReferenceData(false, false, false).ok());
-    ASSERT_TRUE(sim->setToolVersion(27));
+    ASSERT_TRUE(s_sim->setToolVersion(27));
     EXPECT_EQ(lists.ServerToolVersion, 28);
     EXPECT_TRUE(lists.CategoryList.isEmpty()) << "the login's refresh leaves the categories alone";
     EXPECT_TRUE(lists.CountryExists(506));

@@ -1,5 +1,5 @@
 // brontalqor-cli call: one operation against a real marlio-sim, answer printed.
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,22 +25,10 @@ CliRun RunCli(const QStringList& arguments)
     return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
 }
 
-class CallCommandTest : public ::testing::Test {
+class CallCommandTest : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new MarlioSimProcess;
-        ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    static MarlioSimProcess* s_sim;
 };
 
-MarlioSimProcess* CallCommandTest::s_sim = nullptr;
 
 TEST_F(CallCommandTest, PrintsEveryOutParameterWithRecordsIndented)
 {

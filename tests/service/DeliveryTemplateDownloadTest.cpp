@@ -5,7 +5,7 @@
 #include "refdata/ReferenceLists.h"
 #include "service/LoginSession.h"
 #include "service/MarketplaceServices.h"
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +38,9 @@ private:
     bool m_used = false;
 };
 
-class DeliveryTemplateDownloadTest : public ::testing::Test {
+class DeliveryTemplateDownloadTest : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new MarlioSimProcess;
-        ASSERT_TRUE(sim->start()) << sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void TearDown() override { sim->clearFaults(); }
+    void TearDown() override { s_sim->clearFaults(); }
 
     int progressBegins() const
     {
@@ -60,13 +50,12 @@ protected:
         return begins;
     }
 
-    static inline MarlioSimProcess* sim = nullptr;
     TestFolders test;
     bq::SettingsFile settings{test.folders.settingsFile()};
     bq::ReferenceLists lists;
     bq::BulkFieldTable bulk;
     bq::ScriptedInteraction ui;
-    bq::MarketplaceServices services{test.folders, settings, lists, bulk, ui, sim->baseUrl()};
+    bq::MarketplaceServices services{test.folders, settings, lists, bulk, ui, s_sim->baseUrl()};
 };
 
 TEST_F(DeliveryTemplateDownloadTest, DownloadsStoresAndOffersTheSellersTemplates)
@@ -101,7 +90,7 @@ TEST_F(DeliveryTemplateDownloadTest, AFailedCallKeepsTheFilesAndNobodyLoggedInSt
     const QByteArray kept = before.readAll();
     before.close();
 
-    ASSERT_TRUE(sim->injectFaults(u"getdeliverytemplates:fault"_s));
+    ASSERT_TRUE(s_sim->injectFaults(u"getdeliverytemplates:fault"_s));
     ui.clear();
     services.DownloadDeliveryTemplates(view);
     ASSERT_EQ(ui.messages().size(), 1);
@@ -111,7 +100,7 @@ TEST_F(DeliveryTemplateDownloadTest, AFailedCallKeepsTheFilesAndNobodyLoggedInSt
     EXPECT_EQ(after.readAll(), kept);
     EXPECT_EQ(services.deliveryTemplates().size(), 3);
 
-    bq::MarketplaceServices loggedOut{test.folders, settings, lists, bulk, ui, sim->baseUrl()};
+    bq::MarketplaceServices loggedOut{test.folders, settings, lists, bulk, ui, s_sim->baseUrl()};
     OneLoginView cancelled(u"demo"_s, u"rossz"_s);
     ui.clear();
     loggedOut.DownloadDeliveryTemplates(cancelled);

@@ -8,7 +8,7 @@
 #include "service/LoginFlow.h"
 #include "service/LoginSession.h"
 #include "service/MarlioServerPort.h"
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -48,26 +48,15 @@ bq::LoginEntry entry(const QString& user, const QString& password, bool remember
     return {user, password, false, remember};
 }
 
-class LoginFlowTest : public ::testing::Test {
+class LoginFlowTest : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        sim = new MarlioSimProcess;
-        ASSERT_TRUE(sim->start()) << sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete sim;
-        sim = nullptr;
-    }
-    void TearDown() override { sim->setToolVersion(27); }
+    void TearDown() override { s_sim->setToolVersion(27); }
 
-    static inline MarlioSimProcess* sim = nullptr;
     TestFolders test;
     bq::SettingsFile settings{test.folders.settingsFile()};
     bq::ReferenceLists lists;
     bq::ScriptedInteraction ui;
-    bq::MarlioServerPort port{sim->config(), bq::MarlioServerPort::SystemReceiveTimeout};
+    bq::MarlioServerPort port{s_sim->config(), bq::MarlioServerPort::SystemReceiveTimeout};
     bq::ReferenceDataRefresh refresh{test.folders, settings, lists, port};
     bq::LoginSession session{settings, port};
     bq::LoginFlow flow{session, settings, lists, ui, [this] { return refresh.RefreshReferenceData(false, false, false); }};
@@ -146,7 +135,7 @@ TEST_F(LoginFlowTest, CancellingTheFirstLoginWithGuiZeroEndsTheProgram)
 
 TEST_F(LoginFlowTest, ANewerServiceVersionLeavesTheProgramLoggedOut)
 {
-    ASSERT_TRUE(sim->setToolVersion(28));
+    ASSERT_TRUE(s_sim->setToolVersion(28));
     view.entries = {entry(u"demo"_s, u"demo"_s)};
     EXPECT_FALSE(flow.StartLogin(view));
     EXPECT_FALSE(session.state().loggedIn());

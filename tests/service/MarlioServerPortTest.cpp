@@ -1,7 +1,7 @@
 // Every operation of the port against a real marlio-sim.
 #include "core/TextHelpers.h"
 #include "service/MarlioServerPort.h"
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 
 
 #include <gtest/gtest.h>
@@ -13,18 +13,8 @@ namespace {
 const QString Demo = u"demo"_s;
 const QString DemoDigest = bq::Md5Hex("demo");
 
-class MarlioServerPortTest : public ::testing::Test {
+class MarlioServerPortTest : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new MarlioSimProcess;
-        ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
 
     bq::MarlioServerPort& port() { return m_port; }
 
@@ -63,11 +53,9 @@ protected:
         return id;
     }
 
-    static MarlioSimProcess* s_sim;
     bq::MarlioServerPort m_port{s_sim->config(), std::chrono::seconds(30)};
 };
 
-MarlioSimProcess* MarlioServerPortTest::s_sim = nullptr;
 
 TEST_F(MarlioServerPortTest, LoginTellsTheThreeOutcomesApart)
 {

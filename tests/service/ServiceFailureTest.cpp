@@ -2,7 +2,7 @@
 #include "service/MarlioServerPort.h"
 #include "service/ServiceDescription.h"
 #include "support/CannedHttpServer.h"
-#include "support/MarlioSimProcess.h"
+#include "support/SimTestSuite.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,18 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class InjectedFaults : public ::testing::Test {
+class InjectedFaults : public SimTestSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new MarlioSimProcess;
-        ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
     void SetUp() override { ASSERT_TRUE(s_sim->clearFaults()); }
 
     static bq::Status Versions(std::chrono::milliseconds timeout = std::chrono::seconds(20))
@@ -36,10 +26,8 @@ protected:
         return answer.ok() ? bq::Status() : answer.error();
     }
 
-    static MarlioSimProcess* s_sim;
 };
 
-MarlioSimProcess* InjectedFaults::s_sim = nullptr;
 
 TEST_F(InjectedFaults, EachKindArrivesAsAnErrorOfItsOwn)
 {
