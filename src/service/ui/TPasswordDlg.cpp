@@ -46,6 +46,7 @@ void TPasswordDlg::buildControls()
     Password = new QLineEdit(this);
     Password->setObjectName(u"Password"_s);
     Password->setEchoMode(QLineEdit::Password);
+    Password->setStyleSheet(u"lineedit-password-character: 42;"_s); // "*" for each character
     Password->setGeometry(125, 46, 150, 24);
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(u"CheckBox1"_s);
