@@ -121,31 +121,41 @@ bq::CheckhtmlAnswer SimService::checkhtml(const bq::CheckhtmlParams& params)
     return {0, u"A leírás ellenőrzése megtörtént."_s, CleanHtml(params.product_description)};
 }
 
+namespace {
+
+// A list is sent whole when the caller asks for everything or holds an older copy.
+bool changedSince(const bq::IfModifiedSinceParams& params, qint64 modified)
+{
+    return params.ifmodifiedsince <= 0 || params.ifmodifiedsince < modified;
+}
+
+} // namespace
+
 bq::ItemListAnswer SimService::getcountries(const bq::IfModifiedSinceParams& params)
 {
     const qint64 modified = stamp(u"countries_stamp"_s);
-    const bool changed = params.ifmodifiedsince <= 0 || params.ifmodifiedsince < modified;
+    const bool changed = changedSince(params, modified);
     return {1, u"OK"_s, changed ? m_store.countries() : bq::itemlist{}, static_cast<qint32>(modified)};
 }
 
 bq::CategoriesAnswer SimService::getcategories(const bq::IfModifiedSinceParams& params)
 {
     const qint64 modified = stamp(u"categories_stamp"_s);
-    const bool changed = params.ifmodifiedsince <= 0 || params.ifmodifiedsince < modified;
+    const bool changed = changedSince(params, modified);
     return {1, u"OK"_s, changed ? m_store.categories() : bq::categoryresultlist{}, static_cast<qint32>(modified)};
 }
 
 bq::CatSpecPropertiesAnswer SimService::getcatspecproperties(const bq::IfModifiedSinceParams& params)
 {
     const qint64 modified = stamp(u"categories_stamp"_s);
-    const bool changed = params.ifmodifiedsince <= 0 || params.ifmodifiedsince < modified;
+    const bool changed = changedSince(params, modified);
     return {1, u"OK"_s, changed ? m_store.properties() : bq::catspecpropresultlist{}, static_cast<qint32>(modified)};
 }
 
 bq::ItemListAnswer SimService::getregions(const bq::IfModifiedSinceParams& params)
 {
     const qint64 modified = stamp(u"regions_stamp"_s);
-    const bool changed = params.ifmodifiedsince <= 0 || params.ifmodifiedsince < modified;
+    const bool changed = changedSince(params, modified);
     return {1, u"OK"_s, changed ? m_store.regions() : bq::itemlist{}, static_cast<qint32>(modified)};
 }
 

@@ -89,13 +89,17 @@ void DatabaseFiles::setMakeDefaultEnabled(bool enabled)
 
 bool DatabaseFiles::OfferSave()
 {
-    const DatabaseKind kind = viewKind();
+    return offerSaveFor(viewKind());
+}
+
+bool DatabaseFiles::offerSaveFor(DatabaseKind kind)
+{
     if (!connectionOf(kind).isOpen() || currentFileOf(kind) != workingFileOf(kind) || visibleRows(kind) < 1)
         return true;
     const int answer = m_ui.showMessage({UserInteraction::Icon::Question, DatabaseTexts::saveCaption(),
                                          Messages().askSaveDatabase, {u"Igen"_s, u"Nem"_s}});
     if (answer == 0)
-        bnExtractClick();
+        saveAs(kind);
     return true;
 }
 
@@ -186,10 +190,7 @@ bool DatabaseFiles::OpenListingsFile(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     orNull(m_listener).listingsOpening();
     if (m_listings.isOpen()) {
-        const bool wasSoldView = m_soldView;
-        m_soldView = false;
-        OfferSave();
-        m_soldView = wasSoldView;
+        offerSaveFor(DatabaseKind::Listings);
         closeDatabase(DatabaseKind::Listings);
     } else {
         orNull(m_listener).saveAsEnabled();
@@ -213,10 +214,7 @@ bool DatabaseFiles::OpenSoldFile(const QString& path)
         return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (m_sold.isOpen()) {
-        const bool wasSoldView = m_soldView;
-        m_soldView = true;
-        OfferSave();
-        m_soldView = wasSoldView;
+        offerSaveFor(DatabaseKind::Sold);
         closeDatabase(DatabaseKind::Sold);
     } else {
         orNull(m_listener).saveAsEnabled();
@@ -234,7 +232,11 @@ bool DatabaseFiles::OpenSoldFile(const QString& path)
 
 void DatabaseFiles::bnExtractClick()
 {
-    const DatabaseKind kind = viewKind();
+    saveAs(viewKind());
+}
+
+void DatabaseFiles::saveAs(DatabaseKind kind)
+{
     DatabaseConnection& connection = connectionOf(kind);
     QString chosen = m_ui.pickSaveFile(DatabaseTexts::saveDialogTitle(), m_folders.documents(),
                                        {DatabaseTexts::databaseFilter()}, u"vdb"_s);

@@ -47,6 +47,8 @@ public:
     bool OfferSave();
 
 private:
+    bool offerSaveFor(DatabaseKind kind);
+    void saveAs(DatabaseKind kind);
     DatabaseKind viewKind() const { return m_soldView ? DatabaseKind::Sold : DatabaseKind::Listings; }
     DatabaseConnection& connectionOf(DatabaseKind kind) { return kind == DatabaseKind::Sold ? m_sold : m_listings; }
     QString& currentFileOf(DatabaseKind kind);

@@ -39,8 +39,8 @@ class DeliveryTemplateFiles final {
 public:
     explicit DeliveryTemplateFiles(const AppFolders& folders);
 
-    // Writes both files from a download answer (texts arriving as Base64 are decoded). Both are
-    // put in place only when both could be written.
+    // Writes both files from a download answer (texts arriving as Base64 are decoded); each file
+    // is written beside its name and put in place whole.
     Status write(const QList<deliverytemplate>& templates) const;
 
     // Loads both files into `list` and the names and ids into the "Payment" choices of the bulk

@@ -6,6 +6,7 @@
 #include "service/LoginFlow.h"
 #include "service/LoginSession.h"
 #include "service/MarlioServerPort.h"
+#include "service/ServiceConfig.h"
 
 #include <memory>
 
@@ -48,6 +49,7 @@ private:
     SettingsFile& m_settings;
     BulkFieldTable& m_bulkFields;
     UserInteraction& m_ui;
+    ServiceConfig m_config;
     std::unique_ptr<MarlioServerPort> m_mainPort;
     std::unique_ptr<MarlioServerPort> m_loginPort;
     std::unique_ptr<MarlioServerPort> m_editorPort;

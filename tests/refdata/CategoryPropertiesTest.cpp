@@ -7,6 +7,8 @@
 #include "refdata/CategoryPropertyText.h"
 #include "refdata/ReferenceLists.h"
 
+#include "support/PropertyFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
@@ -16,15 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bq::CatArray category(qint32 id, QList<qint32> propertyIds)
-{
-    bq::CatArray entry;
-    entry.id = id;
-    entry.kind = u'b';
-    entry.hasProperties = propertyIds.isEmpty() ? 0 : 1;
-    entry.propertyIds = std::move(propertyIds);
-    return entry;
-}
+using propertyfixtures::category;
+using propertyfixtures::describe;
 
 bq::CatSpecPropTypeArray definition(qint32 id, const QString& description, qint32 type, qint32 feature,
                                     QList<bq::CspValDesc> options = {})
@@ -46,14 +41,6 @@ bq::ReferenceLists sampleLists()
     };
     lists.reindex();
     return lists;
-}
-
-QString describe(const bq::SelectedPropertyList& pairs)
-{
-    QStringList parts;
-    for (const bq::SelectedProperty& pair : pairs)
-        parts.append(QString::number(pair.propertyId) + u'=' + pair.value);
-    return parts.join(u" | "_s);
 }
 
 class CategoryPropertiesTest : public ::testing::Test {

@@ -93,7 +93,6 @@ void MarketplaceMenuHandlers::setUserMessage(const QString& text, const QString&
 
 void MarketplaceMenuHandlers::showUserMessage(const QString& text)
 {
-    m_message.close();
     m_message.restoreAndClose();
     TOKRightDlg::SharedMessage() = text;
     m_message.setModal(true);

@@ -1,6 +1,8 @@
 #include "refdata/ReferenceLists.h"
 #include "refdata/ui/TFrame3.h"
 
+#include "support/PropertyFixtures.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,27 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bq::CatArray category(qint32 id, QList<qint32> propertyIds)
-{
-    bq::CatArray entry;
-    entry.id = id;
-    entry.kind = u'b';
-    entry.hasProperties = propertyIds.isEmpty() ? 0 : 1;
-    entry.propertyIds = std::move(propertyIds);
-    return entry;
-}
-
-QString describe(const bq::SelectedPropertyList& pairs)
-{
-    QStringList parts;
-    for (const bq::SelectedProperty& pair : pairs)
-        parts.append(QString::number(pair.propertyId) + u'=' + pair.value);
-    return parts.join(u" | "_s);
-}
-
-} // namespace
+using propertyfixtures::category;
+using propertyfixtures::describe;
 
 class TFrame3Test : public QObject {
     Q_OBJECT
