@@ -8,12 +8,12 @@
 #include "core/SiteAddress.h"
 #include "core/StartupSequence.h"
 #include "core/WorkingCopies.h"
-#include "core/ui/TOKRightDlg.h"
+#include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
 #include "service/ui/MarketplaceMenuHandlers.h"
 #include "workspace/ui/ApplicationWindows.h"
 #include "workspace/ui/MainWindowStartup.h"
-#include "workspace/ui/TForm1.h"
+#include "workspace/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,17 +48,17 @@ int main(int argc, char* argv[])
     WindowInteraction interaction;
     bq::AppState state(folders, interaction, parser.value(serviceOption));
     ApplicationWindows windows = ApplicationWindows::Create(state);
-    interaction.attach(windows.Form1, windows.Form3);
+    interaction.attach(windows.mainWindow, windows.progressWindow);
 
-    MainWindowStartup windowSteps(*windows.Form1, *windows.OKRightDlg);
-    auto* marketplace = new MarketplaceMenuHandlers(state, *windows.Form1, *windows.OKRightDlg, *windows.Form13,
+    MainWindowStartup windowSteps(*windows.mainWindow, *windows.userMessageDialog);
+    auto* marketplace = new MarketplaceMenuHandlers(state, *windows.mainWindow, *windows.userMessageDialog, *windows.settingsWindow,
                                                     windowSteps);
-    windows.Form1->show();
-    QTimer::singleShot(0, windows.Form1, [&] {
+    windows.mainWindow->show();
+    QTimer::singleShot(0, windows.mainWindow, [&] {
         if (bq::RunStartupSequence(state, *marketplace, QDateTime::currentDateTime()) == bq::StartupOutcome::EndProgram)
             QApplication::exit(0);
     });
     const int code = QApplication::exec();
-    delete windows.Form1;
+    delete windows.mainWindow;
     return code;
 }

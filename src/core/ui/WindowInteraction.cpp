@@ -1,6 +1,6 @@
 #include "core/ui/WindowInteraction.h"
 
-#include "core/ui/TForm3.h"
+#include "core/ui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -42,7 +42,7 @@ QMessageBox::Icon messageIcon(bq::UserInteraction::Icon icon)
 
 } // namespace
 
-void WindowInteraction::attach(QWidget* parent, TForm3* progress)
+void WindowInteraction::attach(QWidget* parent, ProgressWindow* progress)
 {
     m_parent = parent;
     m_progress = progress;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class QWidget;
-class TForm3;
+class ProgressWindow;
 
 // The user interaction of the desktop program: message boxes with the system's own captions
 // and buttons, the file dialogs and the progress window.
@@ -15,7 +15,7 @@ class WindowInteraction final : public bq::UserInteraction {
 public:
     WindowInteraction() = default;
     // The windows the boxes belong to and the progress window, once they exist.
-    void attach(QWidget* parent, TForm3* progress);
+    void attach(QWidget* parent, ProgressWindow* progress);
 
     int showMessage(const MessageBox& box) override;
     QString pickOpenFile(const QString& title, const QString& folder, const QStringList& filters) override;
@@ -35,5 +35,5 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
-    QPointer<TForm3> m_progress;
+    QPointer<ProgressWindow> m_progress;
 };

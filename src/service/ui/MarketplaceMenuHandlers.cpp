@@ -2,11 +2,11 @@
 
 #include "core/AppState.h"
 #include "core/UserInteraction.h"
-#include "core/ui/TOKRightDlg.h"
+#include "core/ui/UserMessageDialog.h"
 #include "refdata/RefreshSettings.h"
-#include "refdata/ui/TForm13.h"
-#include "service/ui/TPasswordDlg.h"
-#include "workspace/ui/TForm1.h"
+#include "refdata/ui/SettingsWindow.h"
+#include "service/ui/LoginDialog.h"
+#include "workspace/ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,8 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-MarketplaceMenuHandlers::MarketplaceMenuHandlers(bq::AppState& state, TForm1& mainWindow, TOKRightDlg& messageWindow,
-                                                 TForm13& settingsWindow, bq::StartupHooks& windowSteps)
+MarketplaceMenuHandlers::MarketplaceMenuHandlers(bq::AppState& state, MainWindow& mainWindow, UserMessageDialog& messageWindow,
+                                                 SettingsWindow& settingsWindow, bq::StartupHooks& windowSteps)
     : QObject(&mainWindow),
       m_state(state),
       m_main(mainWindow),
@@ -25,15 +25,13 @@ MarketplaceMenuHandlers::MarketplaceMenuHandlers(bq::AppState& state, TForm1& ma
       m_settingsWindow(settingsWindow),
       m_windowSteps(windowSteps)
 {
-    const auto handle = [this](QAction* action, void (MarketplaceMenuHandlers::*handler)()) {
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, handler);
-    };
-    handle(m_main.FileLogin, &MarketplaceMenuHandlers::StartLogin);
-    handle(m_main.FileLogout, &MarketplaceMenuHandlers::Logout);
-    handle(m_main.Update, &MarketplaceMenuHandlers::UpdateClick);
-    handle(m_main.Belltsok1, &MarketplaceMenuHandlers::Belltsok1Click);
-    handle(m_main.Szlltsisablonokletltse1, &MarketplaceMenuHandlers::DownloadDeliveryTemplates);
+    connect(&m_main, &MainWindow::loginRequested, this, &MarketplaceMenuHandlers::StartLogin);
+    connect(&m_main, &MainWindow::logoutRequested, this, &MarketplaceMenuHandlers::Logout);
+    connect(&m_main, &MainWindow::referenceRefreshRequested, this, &MarketplaceMenuHandlers::refreshFromMenu);
+    connect(&m_main, &MainWindow::settingsRequested, this, &MarketplaceMenuHandlers::editSettings);
+    connect(&m_main, &MainWindow::deliveryTemplatesRequested, this,
+            &MarketplaceMenuHandlers::DownloadDeliveryTemplates);
+    m_main.enableMarketplaceCommands();
     setLoggedIn(false);
     m_main.setWindowTitle(u"Brontal Qor"_s);
 }
@@ -48,7 +46,7 @@ void MarketplaceMenuHandlers::Logout()
     m_state.marketplace.login().Logout(*this);
 }
 
-void MarketplaceMenuHandlers::UpdateClick()
+void MarketplaceMenuHandlers::refreshFromMenu()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_message.showBusy(u"Adatok frissítése..."_s, u"Frissítés"_s);
@@ -59,18 +57,18 @@ void MarketplaceMenuHandlers::UpdateClick()
         m_state.ui.error(done.errorText());
 }
 
-void MarketplaceMenuHandlers::Belltsok1Click()
+void MarketplaceMenuHandlers::editSettings()
 {
     const bq::RefreshSettings current = bq::RefreshSettings::Read(m_state.settings);
     const int position = bq::RefreshSettings::PositionOfInterval(current.intervalDays);
     if (position >= 0)
-        m_settingsWindow.ComboBox1->setCurrentIndex(position);
-    m_settingsWindow.CheckBox1->setChecked(current.onlineCorrection);
+        m_settingsWindow.refreshIntervalChoice->setCurrentIndex(position);
+    m_settingsWindow.onlineCorrectionCheck->setChecked(current.onlineCorrection);
     if (m_settingsWindow.exec() != QDialog::Accepted)
         return;
-    bq::RefreshSettings::Write(m_state.settings, m_settingsWindow.ComboBox1->currentIndex(),
-                               m_settingsWindow.CheckBox1->isChecked());
-    m_onlineCorrection = m_settingsWindow.CheckBox1->isChecked();
+    bq::RefreshSettings::Write(m_state.settings, m_settingsWindow.refreshIntervalChoice->currentIndex(),
+                               m_settingsWindow.onlineCorrectionCheck->isChecked());
+    m_onlineCorrection = m_settingsWindow.onlineCorrectionCheck->isChecked();
 }
 
 void MarketplaceMenuHandlers::DownloadDeliveryTemplates()
@@ -80,35 +78,33 @@ void MarketplaceMenuHandlers::DownloadDeliveryTemplates()
 
 bool MarketplaceMenuHandlers::runLoginDialog(bq::LoginSession& session)
 {
-    TPasswordDlg dialog(session, m_state.ui, &m_main);
+    LoginDialog dialog(session, m_state.ui, &m_main);
     return dialog.exec() != QDialog::Rejected;
 }
 
 void MarketplaceMenuHandlers::setUserMessage(const QString& text, const QString& caption)
 {
-    TOKRightDlg::SharedMessage() = text;
-    m_message.Memo1->setPlainText(text);
+    UserMessageDialog::SharedMessage() = text;
+    m_message.messageText->setPlainText(text);
     m_message.setWindowTitle(caption);
 }
 
 void MarketplaceMenuHandlers::showUserMessage(const QString& text)
 {
     m_message.restoreAndClose();
-    TOKRightDlg::SharedMessage() = text;
+    UserMessageDialog::SharedMessage() = text;
     m_message.setModal(true);
     m_message.exec();
 }
 
 void MarketplaceMenuHandlers::LoggedInHighlight()
 {
-    m_main.FileLogin->setEnabled(false);
-    m_main.FileLogout->setEnabled(true);
+    m_main.showLoggedIn(true);
 }
 
 void MarketplaceMenuHandlers::LoggedOutHighlight()
 {
-    m_main.FileLogin->setEnabled(true);
-    m_main.FileLogout->setEnabled(false);
+    m_main.showLoggedIn(false);
 }
 
 void MarketplaceMenuHandlers::setLoggedIn(bool loggedIn)

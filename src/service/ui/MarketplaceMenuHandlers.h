@@ -5,9 +5,9 @@
 
 #include <QObject>
 
-class TForm1;
-class TForm13;
-class TOKRightDlg;
+class MainWindow;
+class SettingsWindow;
+class UserMessageDialog;
 
 namespace bq {
 class AppState;
@@ -21,13 +21,13 @@ class MarketplaceMenuHandlers final : public QObject, public bq::LoginView, publ
     Q_OBJECT
 
 public:
-    MarketplaceMenuHandlers(bq::AppState& state, TForm1& mainWindow, TOKRightDlg& messageWindow,
-                            TForm13& settingsWindow, bq::StartupHooks& windowSteps);
+    MarketplaceMenuHandlers(bq::AppState& state, MainWindow& mainWindow, UserMessageDialog& messageWindow,
+                            SettingsWindow& settingsWindow, bq::StartupHooks& windowSteps);
 
     void StartLogin();
     void Logout();
-    void UpdateClick();
-    void Belltsok1Click();
+    void refreshFromMenu();
+    void editSettings();
     void DownloadDeliveryTemplates();
     void LoggedInHighlight();
     void LoggedOutHighlight();
@@ -56,9 +56,9 @@ public:
 
 private:
     bq::AppState& m_state;
-    TForm1& m_main;
-    TOKRightDlg& m_message;
-    TForm13& m_settingsWindow;
+    MainWindow& m_main;
+    UserMessageDialog& m_message;
+    SettingsWindow& m_settingsWindow;
     bq::StartupHooks& m_windowSteps;
     bool m_endRequested = false;
     bool m_onlineCorrection = true;

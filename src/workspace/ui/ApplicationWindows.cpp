@@ -1,48 +1,48 @@
 #include "workspace/ui/ApplicationWindows.h"
 
-#include "bulk/ui/TForm5.h"
-#include "core/ui/TForm12.h"
-#include "core/ui/TForm14.h"
-#include "core/ui/TForm3.h"
-#include "core/ui/TForm4.h"
-#include "core/ui/TOKRightDlg.h"
-#include "core/ui/TWebModule2.h"
-#include "download/ui/TForm10.h"
-#include "download/ui/TForm16.h"
-#include "editor/ui/TCustForm.h"
-#include "editor/ui/TForm7.h"
-#include "editor/ui/TForm8.h"
-#include "fees/ui/TForm9.h"
-#include "preview/ui/TForm11.h"
-#include "refdata/ui/TForm13.h"
-#include "service/ui/TPasswordDlg.h"
-#include "upload/ui/TForm2.h"
-#include "upload/ui/TForm6.h"
-#include "workspace/ui/TDualListDlg.h"
-#include "workspace/ui/TForm1.h"
+#include "bulk/ui/BulkModificationWindow.h"
+#include "core/ui/UnusedProgressBarWindow.h"
+#include "core/ui/AboutBox.h"
+#include "core/ui/ProgressWindow.h"
+#include "core/ui/UnusedEmptyWindow.h"
+#include "core/ui/UserMessageDialog.h"
+#include "core/ui/WebServiceModule.h"
+#include "download/ui/DownloadFilterDialog.h"
+#include "download/ui/PriceComparisonDownloadDialog.h"
+#include "editor/ui/ListingEditor.h"
+#include "editor/ui/TemplateNameDialog.h"
+#include "editor/ui/TemplateListWindow.h"
+#include "fees/ui/FeeEstimateWindow.h"
+#include "preview/ui/PreviewWindow.h"
+#include "refdata/ui/SettingsWindow.h"
+#include "service/ui/LoginDialog.h"
+#include "upload/ui/ErrorListWindow.h"
+#include "upload/ui/UploadOffsetDialog.h"
+#include "workspace/ui/ColumnChooserDialog.h"
+#include "workspace/ui/MainWindow.h"
 
 ApplicationWindows ApplicationWindows::Create(bq::AppState& state)
 {
     ApplicationWindows w;
-    w.Form1 = new TForm1(state);
-    w.WebModule2 = new TWebModule2(w.Form1);
-    w.PasswordDlg = new TPasswordDlg(w.Form1);
-    w.CustForm = new TCustForm(w.Form1);
-    w.Form2 = new TForm2(w.Form1);
-    w.Form3 = new TForm3(w.Form1);
-    w.Form4 = new TForm4(w.Form1);
-    w.DualListDlg = new TDualListDlg(w.Form1);
-    w.Form5 = new TForm5(w.Form1);
-    w.Form6 = new TForm6(w.Form1);
-    w.Form7 = new TForm7(w.Form1);
-    w.Form8 = new TForm8(w.Form1);
-    w.OKRightDlg = new TOKRightDlg(w.Form1);
-    w.Form9 = new TForm9(w.Form1);
-    w.Form10 = new TForm10(w.Form1);
-    w.Form11 = new TForm11(w.Form1);
-    w.Form12 = new TForm12(w.Form1);
-    w.Form13 = new TForm13(w.Form1);
-    w.Form14 = new TForm14(w.Form1);
-    w.Form16 = new TForm16(w.Form1);
+    w.mainWindow = new MainWindow(state);
+    w.webServiceModule = new WebServiceModule(w.mainWindow);
+    w.loginDialog = new LoginDialog(w.mainWindow);
+    w.listingEditor = new ListingEditor(w.mainWindow);
+    w.errorListWindow = new ErrorListWindow(w.mainWindow);
+    w.progressWindow = new ProgressWindow(w.mainWindow);
+    w.unusedEmptyWindow = new UnusedEmptyWindow(w.mainWindow);
+    w.columnChooserDialog = new ColumnChooserDialog(w.mainWindow);
+    w.bulkModificationWindow = new BulkModificationWindow(w.mainWindow);
+    w.uploadOffsetDialog = new UploadOffsetDialog(w.mainWindow);
+    w.templateNameDialog = new TemplateNameDialog(w.mainWindow);
+    w.templateListWindow = new TemplateListWindow(w.mainWindow);
+    w.userMessageDialog = new UserMessageDialog(w.mainWindow);
+    w.feeEstimateWindow = new FeeEstimateWindow(w.mainWindow);
+    w.downloadFilterDialog = new DownloadFilterDialog(w.mainWindow);
+    w.previewWindow = new PreviewWindow(w.mainWindow);
+    w.unusedProgressBarWindow = new UnusedProgressBarWindow(w.mainWindow);
+    w.settingsWindow = new SettingsWindow(w.mainWindow);
+    w.aboutBox = new AboutBox(w.mainWindow);
+    w.priceComparisonDownloadDialog = new PriceComparisonDownloadDialog(w.mainWindow);
     return w;
 }

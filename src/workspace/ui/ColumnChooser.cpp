@@ -5,7 +5,7 @@
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/SoldItemsView.h"
-#include "workspace/ui/TDualListDlg.h"
+#include "workspace/ui/ColumnChooserDialog.h"
 
 #include <QHeaderView>
 
@@ -31,14 +31,14 @@ bq::ColumnChoiceList ColumnChooser::currentChoices(DataGrid* grid) const
     return choices;
 }
 
-void ColumnChooser::Oszlopokmdostsa2Click()
+void ColumnChooser::chooseColumns()
 {
     const bool soldView = m_state.databases.soldViewShown();
-    DataGrid* grid = soldView ? m_sold.DBGrid8 : m_displays.grid(ListingDisplays::Plain, m_displays.currentTab());
+    DataGrid* grid = soldView ? m_sold.grid : m_displays.grid(ListingDisplays::Plain, m_displays.currentTab());
     if (soldView)
-        m_sold.ApplyCaptions();
+        m_sold.applyCaptions();
     else
-        m_displays.ApplyCaptions(grid);
+        m_displays.applyCaptions(grid);
     const bq::ColumnChoiceList current = currentChoices(grid);
     QStringList hidden;
     QStringList visible;
@@ -46,9 +46,9 @@ void ColumnChooser::Oszlopokmdostsa2Click()
         (column.visible ? visible : hidden).append(column.caption);
     std::sort(hidden.begin(), hidden.end());
 
-    auto* dialog = m_mainWindow->findChild<TDualListDlg*>();
+    auto* dialog = m_mainWindow->findChild<ColumnChooserDialog*>();
     if (!dialog)
-        dialog = new TDualListDlg(m_mainWindow);
+        dialog = new ColumnChooserDialog(m_mainWindow);
     dialog->setLists(hidden, visible);
     bq::ColumnChoiceList& previous = soldView ? m_soldChosen : m_listingChosen;
     if (dialog->exec() == QDialog::Accepted) {
@@ -63,11 +63,11 @@ void ColumnChooser::apply(bool soldView, const bq::ColumnChoiceList& chosen)
 {
     if (soldView) {
         m_sold.applyColumnChoice(chosen);
-        m_sold.ApplyCaptions();
+        m_sold.applyCaptions();
         return;
     }
     m_displays.applyColumnChoice(chosen, true);
-    m_displays.ApplyCaptions(m_displays.activeGrid());
+    m_displays.applyCaptions(m_displays.activeGrid());
 }
 
 void ColumnChooser::applyStoredChoices()

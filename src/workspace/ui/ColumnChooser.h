@@ -22,7 +22,7 @@ class ColumnChooser final : public QObject {
 public:
     ColumnChooser(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, QWidget* mainWindow);
 
-    void Oszlopokmdostsa2Click();
+    void chooseColumns();
     void applyStoredChoices();
     void storeColumnWidths();
 

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
-#include "editor/ui/TCustForm.h"
+#include "editor/ui/ListingEditor.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ListingMoves.h"
 #include "workspace/ui/DataGrid.h"
@@ -32,7 +32,7 @@ QList<qint64> ListingCommands::selectedListings(DataGrid* grid)
     return ids;
 }
 
-void ListingCommands::Feltltsre1Click()
+void ListingCommands::moveToUpload()
 {
     const int display = m_displays.display();
     const QList<qint64> ids = selectedListings(m_displays.grid(display, bq::TabEditing));
@@ -46,10 +46,10 @@ void ListingCommands::Feltltsre1Click()
         m_state.ui.error(moved.errorText());
     else if (!moved->checkStopped.isEmpty())
         m_state.ui.error(moved->checkStopped);
-    m_displays.RefreshList();
+    m_displays.refreshList();
 }
 
-void ListingCommands::Szerkesztsre1Click()
+void ListingCommands::moveToEditing()
 {
     const int tab = m_displays.currentTab();
     if (tab == bq::TabEditing)
@@ -62,15 +62,15 @@ void ListingCommands::Szerkesztsre1Click()
     m_displays.markForRefresh(display, bq::TabEditing);
     if (const bq::Status moved = bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToEditing(ids); !moved)
         m_state.ui.error(moved.errorText());
-    m_displays.RefreshList();
+    m_displays.refreshList();
 }
 
-void ListingCommands::AukCopyClick()
+void ListingCommands::duplicateSelected()
 {
     duplicateFrom(m_displays.grid(m_displays.display(), bq::TabEditing), false);
 }
 
-void ListingCommands::CopyToEditClick()
+void ListingCommands::copyToEditing()
 {
     duplicateFrom(m_displays.grid(m_displays.display(), bq::TabUploaded), true);
 }
@@ -89,11 +89,11 @@ void ListingCommands::duplicateFrom(DataGrid* source, bool alsoUploaded)
     if (!created)
         m_state.ui.error(created.errorText());
     const int row = source->currentRowNumber();
-    m_displays.RefreshList();
+    m_displays.refreshList();
     source->goToRow(row);
 }
 
-void ListingCommands::DeleteBCust2Click()
+void ListingCommands::deleteSelected()
 {
     if (m_state.databases.soldViewShown()) {
         m_sold.deleteSelected();
@@ -105,20 +105,20 @@ void ListingCommands::DeleteBCust2Click()
     m_displays.markForRefresh(m_displays.display(), m_displays.currentTab());
     if (const bq::Status deleted = bq::ListingMoves(m_state.databases.listings(), m_state.ui).Delete(ids); !deleted)
         m_state.ui.error(deleted.errorText());
-    m_displays.RefreshList();
+    m_displays.refreshList();
 }
 
-void ListingCommands::selectallClick1()
+void ListingCommands::selectAll()
 {
     if (m_state.databases.soldViewShown())
-        m_sold.DBGrid8->selectAll();
+        m_sold.grid->selectAll();
     else
         m_displays.activeGrid()->selectAll();
 }
 
 bool ListingCommands::openEditor(qint64 id, bool newListing)
 {
-    auto* editor = m_mainWindow->findChild<TCustForm*>();
+    auto* editor = m_mainWindow->findChild<ListingEditor*>();
     if (!editor)
         return false;
     // The editor reads the listing it works on from these until it has an interface of its own.
@@ -127,7 +127,7 @@ bool ListingCommands::openEditor(qint64 id, bool newListing)
     return editor->exec() == QDialog::Accepted;
 }
 
-void ListingCommands::NewAukClick()
+void ListingCommands::newListing()
 {
     bq::ListingMoves moves(m_state.databases.listings(), m_state.ui);
     const bq::Result<qint64> created = moves.InsertNewListing();
@@ -141,10 +141,10 @@ void ListingCommands::NewAukClick()
     }
     m_displays.markForRefresh(ListingDisplays::Plain, bq::TabEditing);
     m_displays.markForRefresh(ListingDisplays::Search, bq::TabEditing);
-    m_displays.RefreshList();
+    m_displays.refreshList();
 }
 
-void ListingCommands::EditCustBtnClick()
+void ListingCommands::editListing()
 {
     DataGrid* grid = m_displays.grid(m_displays.display(), bq::TabEditing);
     const int row = grid->currentRowNumber();
@@ -154,7 +154,7 @@ void ListingCommands::EditCustBtnClick()
         return;
     m_displays.markForRefresh(ListingDisplays::Plain, bq::TabEditing);
     m_displays.markForRefresh(ListingDisplays::Search, bq::TabEditing);
-    m_displays.RefreshList();
+    m_displays.refreshList();
     grid->goToRow(row);
 }
 

@@ -25,14 +25,14 @@ public:
     // The clock of the pre-upload check (tests fix it).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-    void Feltltsre1Click();
-    void Szerkesztsre1Click();
-    void AukCopyClick();
-    void CopyToEditClick();
-    void DeleteBCust2Click();
-    void selectallClick1();
-    void NewAukClick();
-    void EditCustBtnClick();
+    void moveToUpload();
+    void moveToEditing();
+    void duplicateSelected();
+    void copyToEditing();
+    void deleteSelected();
+    void selectAll();
+    void newListing();
+    void editListing();
 
     // The picture check when a listing grid moves to another row.
     void checkMainPicture(DataGrid* grid, int row);

@@ -29,10 +29,10 @@ ListingDisplays::ListingDisplays(bq::AppState& state, QWidget* area) : QObject(a
 {
     createDisplay(Plain, area);
     createDisplay(Search, area);
-    Panel3->hide();
-    DBGrid1 = new DataGrid(u"DBGrid1"_s, area);
-    DBGrid1->gridModel().setConnection(&m_state.databases.listings());
-    DBGrid1->hide();
+    searchPanel->hide();
+    wholeTableGrid = new DataGrid(u"DBGrid1"_s, area);
+    wholeTableGrid->gridModel().setConnection(&m_state.databases.listings());
+    wholeTableGrid->hide();
     markAll();
 }
 
@@ -40,10 +40,10 @@ void ListingDisplays::createDisplay(int display, QWidget* area)
 {
     auto* panel = new QWidget(area);
     panel->setObjectName(display == Search ? u"Panel3"_s : u"Panel1"_s);
-    (display == Search ? Panel3 : Panel1) = panel;
+    (display == Search ? searchPanel : plainPanel) = panel;
     auto* tabs = new QTabWidget(panel);
     tabs->setObjectName(display == Search ? u"TabControl1"_s : u"TabControl2"_s);
-    (display == Search ? TabControl1 : TabControl2) = tabs;
+    (display == Search ? searchResultTabs : plainTabs) = tabs;
     for (int tab = 0; tab < bq::ListingTabCount; ++tab) {
         auto* gridPanel = new QWidget;
         gridPanel->setObjectName(QString::fromLatin1(kPanelNames[display][tab]));
@@ -112,7 +112,7 @@ void ListingDisplays::markAll()
     markDisplay(Search);
 }
 
-bool ListingDisplays::RefreshList()
+bool ListingDisplays::refreshList()
 {
     const int shown = display();
     if (!m_marks[shown][m_tab])
@@ -128,7 +128,7 @@ bool ListingDisplays::RefreshList()
             m_state.ui.error(loaded.errorText());
         return false;
     }
-    ApplyCaptions(target);
+    applyCaptions(target);
     target->focusFirstRow();
     m_marks[shown][m_tab] = false;
     return true;
@@ -139,7 +139,7 @@ void ListingDisplays::tabChanged(int tab)
     if (tab < 0 || tab >= bq::ListingTabCount)
         return;
     m_tab = tab;
-    RefreshList();
+    refreshList();
     Q_EMIT tabShown(tab);
 }
 
@@ -158,22 +158,22 @@ void ListingDisplays::setSearchMode(bool on)
     m_searchMode = on;
 }
 
-void ListingDisplays::SortByColumn(const QString& field)
+void ListingDisplays::sortByColumn(const QString& field)
 {
     if (field.isEmpty())
         return;
     if (m_sort.clickTitle(field) == bq::SortState::Click::MistakeOnce) {
         markForRefresh(display(), bq::TabWaiting);
-        RefreshList();
+        refreshList();
         return;
     }
     for (DataGrid* each : listingGrids())
         each->gridModel().setBoldField(m_sort.boldField());
     markAll();
-    RefreshList();
+    refreshList();
 }
 
-void ListingDisplays::ApplyCaptions(DataGrid* target)
+void ListingDisplays::applyCaptions(DataGrid* target)
 {
     GridModel& model = target->gridModel();
     for (int column = 0; column < model.columnCount(); ++column) {
@@ -213,7 +213,7 @@ void ListingDisplays::releaseLists()
 {
     for (DataGrid* each : listingGrids())
         each->gridModel().clear();
-    DBGrid1->gridModel().clear();
+    wholeTableGrid->gridModel().clear();
 }
 
 void ListingDisplays::loadWholeTable()
@@ -223,5 +223,5 @@ void ListingDisplays::loadWholeTable()
     whole.key = u"ID"_s;
     whole.columns = bq::ListingGridColumns(bq::TabWaiting);
     whole.order = u"ID"_s;
-    (void)DBGrid1->gridModel().load(whole);
+    (void)wholeTableGrid->gridModel().load(whole);
 }

@@ -17,9 +17,9 @@ namespace bq {
 class AppState;
 }
 
-// The two displays of the three listing lists: the plain lists (`Panel1`, `TabControl2` with
-// `DBGrid7`, `DBGrid3`, `DBGrid4`) and the search results (`Panel3`, `TabControl1` with
-// `DBGrid2`, `DBGrid5`, `DBGrid6`), the hidden whole-table grid `DBGrid1`, the refresh mark of
+// The two displays of the three listing lists: the plain lists (`plainPanel`, `plainTabs` with
+// `DBGrid7`, `DBGrid3`, `DBGrid4`) and the search results (`searchPanel`, `searchResultTabs` with
+// `DBGrid2`, `DBGrid5`, `DBGrid6`), the hidden whole-table grid `wholeTableGrid`, the refresh mark of
 // every grid, the current tab, the search mode and the sort order.
 class ListingDisplays final : public QObject {
     Q_OBJECT
@@ -29,16 +29,16 @@ public:
 
     ListingDisplays(bq::AppState& state, QWidget* area);
 
-    QWidget* Panel1;
-    QWidget* Panel3;
-    QTabWidget* TabControl2;
-    QTabWidget* TabControl1;
-    DataGrid* DBGrid1;
+    QWidget* plainPanel;
+    QWidget* searchPanel;
+    QTabWidget* plainTabs;
+    QTabWidget* searchResultTabs;
+    DataGrid* wholeTableGrid;
 
     DataGrid* grid(int display, int tab) const { return m_grids[display][tab]; }
     QWidget* gridPanel(int display, int tab) const { return m_panels[display][tab]; }
     QList<DataGrid*> listingGrids() const;
-    QTabWidget* tabSet(int display) const { return display == Search ? TabControl1 : TabControl2; }
+    QTabWidget* tabSet(int display) const { return display == Search ? searchResultTabs : plainTabs; }
 
     int currentTab() const { return m_tab; }
     bool searchMode() const { return m_searchMode; }
@@ -48,7 +48,7 @@ public:
     int tabOf(const DataGrid* grid) const;
 
     // Queries the list of the current tab in the current display when its mark is set.
-    bool RefreshList();
+    bool refreshList();
     void markForRefresh(int display, int tab) { m_marks[display][tab] = true; }
     void markDisplay(int display);
     void markAll();
@@ -63,11 +63,11 @@ public:
     void setSearchCondition(const bq::SqlCondition& condition) { m_searchCondition = condition; }
 
     // A title click on any listing grid.
-    void SortByColumn(const QString& field);
+    void sortByColumn(const QString& field);
     const bq::SortState& sortState() const { return m_sort; }
 
     // Captions, hidden columns and the enabling of the tab's commands.
-    void ApplyCaptions(DataGrid* grid);
+    void applyCaptions(DataGrid* grid);
     // Applies a chosen column list to the plain lists, and also to the search results.
     void applyColumnChoice(const bq::ColumnChoiceList& chosen, bool withSearchResults);
     void applyColumnWidths(const QList<int>& widths);

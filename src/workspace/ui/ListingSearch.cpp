@@ -5,30 +5,30 @@
 #include "workspace/SearchCondition.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/SoldItemsView.h"
-#include "workspace/ui/TFrame1.h"
+#include "workspace/ui/SearchFrame.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-ListingSearch::ListingSearch(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, TFrame1& frame,
+ListingSearch::ListingSearch(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, SearchFrame& frame,
                              QPushButton& fullListButton)
     : QObject(&frame), m_state(state), m_displays(displays), m_sold(sold), m_frame(frame),
       m_fullListButton(fullListButton)
 {
-    connect(&frame, &TFrame1::searchRequested, this, &ListingSearch::SearchFrameButton1Click);
-    connect(&frame, &TFrame1::endRequested, this, &ListingSearch::Button3Click);
-    connect(&frame, &TFrame1::fieldChanged, this, &ListingSearch::SearchFramemireChange);
-    connect(&fullListButton, &QPushButton::clicked, this, &ListingSearch::Button3Click);
+    connect(&frame, &SearchFrame::searchRequested, this, &ListingSearch::search);
+    connect(&frame, &SearchFrame::endRequested, this, &ListingSearch::endSearch);
+    connect(&frame, &SearchFrame::fieldChanged, this, &ListingSearch::fieldChanged);
+    connect(&fullListButton, &QPushButton::clicked, this, &ListingSearch::endSearch);
 }
 
-void ListingSearch::SearchFrameButton1Click()
+void ListingSearch::search()
 {
-    const QString text = m_frame.Edit1->text();
+    const QString text = m_frame.searchTextEdit->text();
     const bool soldView = m_state.databases.soldViewShown();
     if (text.isEmpty()) {
         if (soldView ? m_sold.searching() : m_displays.searchMode())
-            Button3Click();
+            endSearch();
         return;
     }
     if (soldView)
@@ -41,46 +41,46 @@ void ListingSearch::searchListings(const QString& text)
 {
     // A price that is not a number is refused before the lists change.
     const bq::Result<bq::SqlCondition> condition =
-        bq::ListingSearchCondition(m_frame.mire->currentIndex(), m_frame.hogyan->currentIndex(), text);
+        bq::ListingSearchCondition(m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text);
     if (!condition) {
         m_state.ui.error(condition.errorText());
         return;
     }
     m_displays.showTab(ListingDisplays::Search, m_displays.currentTab());
     m_displays.setSearchMode(true);
-    m_displays.Panel3->show();
-    m_displays.Panel1->hide();
+    m_displays.searchPanel->show();
+    m_displays.plainPanel->hide();
     m_displays.markDisplay(ListingDisplays::Search);
     m_displays.setSearchCondition(*condition);
-    m_displays.RefreshList();
+    m_displays.refreshList();
     m_fullListButton.show();
-    m_frame.Button2->show();
+    m_frame.wholeDatabaseButton->show();
 }
 
 void ListingSearch::searchSold(const QString& text)
 {
-    m_sold.search(bq::SoldSearchCondition(m_frame.mire->currentIndex(), m_frame.hogyan->currentIndex(), text));
-    m_frame.Button2->show();
+    m_sold.search(bq::SoldSearchCondition(m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text));
+    m_frame.wholeDatabaseButton->show();
 }
 
-void ListingSearch::Button3Click()
+void ListingSearch::endSearch()
 {
     if (m_state.databases.soldViewShown()) {
         m_sold.endSearch();
     } else {
         m_displays.showTab(ListingDisplays::Plain, m_displays.currentTab());
-        m_displays.Panel3->hide();
-        m_displays.Panel1->show();
+        m_displays.searchPanel->hide();
+        m_displays.plainPanel->show();
         m_displays.setSearchMode(false);
         m_displays.markDisplay(ListingDisplays::Plain);
-        m_displays.RefreshList();
+        m_displays.refreshList();
         m_fullListButton.hide();
     }
-    m_frame.Edit1->clear();
-    m_frame.Button2->hide();
+    m_frame.searchTextEdit->clear();
+    m_frame.wholeDatabaseButton->hide();
 }
 
-void ListingSearch::SearchFramemireChange(int position)
+void ListingSearch::fieldChanged(int position)
 {
     const bool prices = !m_state.databases.soldViewShown() && bq::IsPriceSearchField(position);
     m_frame.setComparisonChoices(prices ? bq::PriceComparisonCaptions() : bq::TextComparisonCaptions());

@@ -5,7 +5,7 @@
 class ListingDisplays;
 class QPushButton;
 class SoldItemsView;
-class TFrame1;
+class SearchFrame;
 
 namespace bq {
 class AppState;
@@ -17,15 +17,15 @@ class ListingSearch final : public QObject {
     Q_OBJECT
 
 public:
-    ListingSearch(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, TFrame1& frame,
+    ListingSearch(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, SearchFrame& frame,
                   QPushButton& fullListButton);
 
     // "Keresés" (also Enter in the text).
-    void SearchFrameButton1Click();
+    void search();
     // "Teljes adatbázis": ends the search.
-    void Button3Click();
+    void endSearch();
     // A choice in `mire`: the comparisons that fit the field.
-    void SearchFramemireChange(int position);
+    void fieldChanged(int position);
     // The field choices of the view just shown.
     void viewSwitched(bool soldView);
 
@@ -36,6 +36,6 @@ private:
     bq::AppState& m_state;
     ListingDisplays& m_displays;
     SoldItemsView& m_sold;
-    TFrame1& m_frame;
+    SearchFrame& m_frame;
     QPushButton& m_fullListButton;
 };

@@ -1,13 +1,13 @@
 #include "workspace/ui/MainWindowStartup.h"
 
-#include "core/ui/TOKRightDlg.h"
-#include "workspace/ui/TForm1.h"
+#include "core/ui/UserMessageDialog.h"
+#include "workspace/ui/MainWindow.h"
 
 #include <QAction>
 
 using namespace Qt::StringLiterals;
 
-MainWindowStartup::MainWindowStartup(TForm1& mainWindow, TOKRightDlg& messageWindow)
+MainWindowStartup::MainWindowStartup(MainWindow& mainWindow, UserMessageDialog& messageWindow)
     : m_main(mainWindow), m_message(messageWindow)
 {
 }
@@ -19,19 +19,17 @@ void MainWindowStartup::showRefreshMessage()
 
 void MainWindowStartup::layoutPanels()
 {
-    m_main.ResizePanel(true);
-    m_main.Panel1->show();
+    m_main.layoutForStartup();
 }
 
 void MainWindowStartup::enableCsvExport()
 {
-    m_main.CsvExport->setEnabled(true);
+    m_main.enableCsvExport();
 }
 
 void MainWindowStartup::switchToListingView()
 {
-    m_main.Panel9->hide();
-    m_main.Panel1->show();
+    m_main.showListingPanels();
 }
 
 void MainWindowStartup::restoreMessageWindow()
@@ -41,10 +39,10 @@ void MainWindowStartup::restoreMessageWindow()
 
 void MainWindowStartup::arrangeToolbar()
 {
-    m_main.ShowStartupToolbar();
+    m_main.showStartupToolbar();
 }
 
 void MainWindowStartup::applyColumnChoices()
 {
-    m_main.ApplyStoredColumnChoices();
+    m_main.applyStoredColumnChoices();
 }

@@ -2,13 +2,13 @@
 
 #include "core/StartupSequence.h"
 
-class TForm1;
-class TOKRightDlg;
+class MainWindow;
+class UserMessageDialog;
 
 // The start-up steps that the main window and its shared windows carry out.
 class MainWindowStartup final : public bq::StartupHooks {
 public:
-    MainWindowStartup(TForm1& mainWindow, TOKRightDlg& messageWindow);
+    MainWindowStartup(MainWindow& mainWindow, UserMessageDialog& messageWindow);
 
     void showRefreshMessage() override;
     void layoutPanels() override;
@@ -19,6 +19,6 @@ public:
     void applyColumnChoices() override;
 
 private:
-    TForm1& m_main;
-    TOKRightDlg& m_message;
+    MainWindow& m_main;
+    UserMessageDialog& m_message;
 };

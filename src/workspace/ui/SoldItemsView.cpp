@@ -16,62 +16,62 @@ using namespace Qt::StringLiterals;
 
 SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area) : QObject(area), m_state(state)
 {
-    Panel9 = new QWidget(area);
-    Panel9->setObjectName(u"Panel9"_s);
-    Label1 = new QLabel(bq::Messages().soldItemsHeading, Panel9);
-    Label1->setObjectName(u"Label1"_s);
-    QFont heading = Label1->font();
-    heading.setBold(true);
-    heading.setPointSize(heading.pointSize() + 2);
-    Label1->setFont(heading);
-    DBGrid8 = new DataGrid(u"DBGrid8"_s, Panel9);
+    panel = new QWidget(area);
+    panel->setObjectName(u"Panel9"_s);
+    heading = new QLabel(bq::Messages().soldItemsHeading, panel);
+    heading->setObjectName(u"Label1"_s);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 2);
+    heading->setFont(headingFont);
+    grid = new DataGrid(u"DBGrid8"_s, panel);
 
-    GridModel& model = DBGrid8->gridModel();
+    GridModel& model = grid->gridModel();
     model.setConnection(&m_state.databases.sold());
     model.setColumns(bq::SoldGridColumns());
     model.setEditableFields(bq::SoldEditableColumns());
     model.setIntegerFields(bq::SoldIntegerColumns());
     model.setEditingEnabled(true);
     model.markRowsWhere(u"Status"_s, QString(bq::SoldStatusFinished));
-    DBGrid8->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
-    DBGrid8->setItemDelegateForColumn(model.columnOf(u"ActionMod"_s), new ChoiceDelegate(bq::SoldActionChoices(), DBGrid8));
-    DBGrid8->setItemDelegateForColumn(model.columnOf(u"Status"_s), new ChoiceDelegate(bq::SoldStatusChoices(), DBGrid8));
+    grid->setItemDelegateForColumn(model.columnOf(u"ActionMod"_s), new ChoiceDelegate(bq::SoldActionChoices(), grid));
+    grid->setItemDelegateForColumn(model.columnOf(u"Status"_s), new ChoiceDelegate(bq::SoldStatusChoices(), grid));
     connect(&model, &bq::PagedSqlModel::editFailed, this, [this](const QString& text) { m_state.ui.error(text); });
-    connect(DBGrid8, &DataGrid::titleClicked, this, &SoldItemsView::DBGrid8TitleClick);
-    Panel9->hide();
+    connect(grid, &DataGrid::titleClicked, this, &SoldItemsView::sortByColumn);
+    panel->hide();
 }
 
 void SoldItemsView::reload()
 {
     if (!m_state.databases.sold().isOpen()) {
-        DBGrid8->gridModel().clear();
+        grid->gridModel().clear();
         return;
     }
-    const bq::Status loaded = DBGrid8->gridModel().load(bq::SoldListQuery(m_search, m_sort.order()));
+    const bq::Status loaded = grid->gridModel().load(bq::SoldListQuery(m_search, m_sort.order()));
     if (!loaded)
         m_state.ui.error(loaded.errorText());
-    ApplyCaptions();
-    DBGrid8->focusFirstRow();
+    applyCaptions();
+    grid->focusFirstRow();
 }
 
 void SoldItemsView::release()
 {
-    DBGrid8->gridModel().clear();
+    grid->gridModel().clear();
 }
 
-void SoldItemsView::ApplyCaptions()
+void SoldItemsView::applyCaptions()
 {
-    GridModel& model = DBGrid8->gridModel();
+    GridModel& model = grid->gridModel();
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString field = model.fieldAt(column);
         model.setCaption(column, bq::ColumnCaption(field));
         if (bq::IsHiddenColumn(field))
-            DBGrid8->setColumnHidden(column, true);
+            grid->setColumnHidden(column, true);
     }
 }
 
-void SoldItemsView::DBGrid8TitleClick(const QString& field)
+void SoldItemsView::sortByColumn(const QString& field)
 {
     if (field.isEmpty())
         return;
@@ -79,7 +79,7 @@ void SoldItemsView::DBGrid8TitleClick(const QString& field)
     reload();
 }
 
-void SoldItemsView::FinisheddelClick()
+void SoldItemsView::deleteFinished()
 {
     if (!m_state.ui.confirm(bq::Messages().confirmDeleteSelected))
         return;
@@ -90,9 +90,9 @@ void SoldItemsView::FinisheddelClick()
 
 void SoldItemsView::deleteSelected()
 {
-    DBGrid8->SelectCurrentRow();
+    grid->SelectCurrentRow();
     QList<qint64> codes;
-    for (const QVariant& code : DBGrid8->selectedValues(u"Procod"_s))
+    for (const QVariant& code : grid->selectedValues(u"Procod"_s))
         codes.append(code.toLongLong());
     if (codes.isEmpty()) {
         m_state.ui.notice(bq::Messages().noListingSelected);
@@ -119,5 +119,5 @@ void SoldItemsView::endSearch()
 
 void SoldItemsView::applyColumnChoice(const bq::ColumnChoiceList& chosen)
 {
-    DBGrid8->arrangeColumns(bq::ArrangeColumns(DBGrid8->fieldsInDisplayOrder(), DBGrid8->hiddenFields(), chosen));
+    grid->arrangeColumns(bq::ArrangeColumns(grid->fieldsInDisplayOrder(), grid->hiddenFields(), chosen));
 }

@@ -16,7 +16,7 @@ namespace bq {
 class AppState;
 }
 
-// The sold-items view: the panel `Panel9` with its heading `Label1` and the grid `DBGrid8` on
+// The sold-items view: the panel `panel` with its heading `heading` and the grid `grid` on
 // the sold items, where the seller fills in the handling columns.
 class SoldItemsView final : public QObject {
     Q_OBJECT
@@ -24,18 +24,18 @@ class SoldItemsView final : public QObject {
 public:
     SoldItemsView(bq::AppState& state, QWidget* area);
 
-    QWidget* Panel9;
-    QLabel* Label1;
-    DataGrid* DBGrid8;
+    QWidget* panel;
+    QLabel* heading;
+    DataGrid* grid;
 
     // Queries the sold items again (with the active search) and re-captions the grid.
     void reload();
     void release();
-    void ApplyCaptions();
+    void applyCaptions();
 
-    void DBGrid8TitleClick(const QString& field);
+    void sortByColumn(const QString& field);
     // "Befejezettek törlése".
-    void FinisheddelClick();
+    void deleteFinished();
     // "Törlés" in the sold-items view: the selected items, after a confirmation.
     void deleteSelected();
 

@@ -1,10 +1,11 @@
 #include "support/TestJpeg.h"
 #include "workspace/ui/WorkspaceProgram.h"
 
-#include "core/ui/TForm3.h"
-#include "editor/ui/TCustForm.h"
+#include "core/ui/ProgressWindow.h"
+#include "editor/ui/ListingEditor.h"
 #include "workspace/ui/ListingDisplays.h"
-#include "workspace/ui/TDualListDlg.h"
+#include "workspace/ui/ColumnChooserDialog.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +61,7 @@ private Q_SLOTS:
                                                          listing(u"váró"_s, u"c"_s, u", Mistake"_s, u", 'Minimálár hiba!'"_s),
                                                          listing(u"feltöltött"_s, u"a"_s)});
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         auto* tabs = program.find<QTabWidget>(u"TabControl2"_s);
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), u"Szerkesztés alatt álló aukciók"_s);
@@ -71,9 +72,9 @@ private Q_SLOTS:
         QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), QStringList{u"szerkesztett"_s});
         QCOMPARE(editing->model()->headerData(0, Qt::Horizontal).toString(), u"Terméknév"_s);
         QCOMPARE(editing->toolTip(), u"Scroll up/down to see other fish!"_s);
-        QVERIFY(main.menuToUpload->isEnabled());
-        QVERIFY(main.menuCopy->isEnabled());
-        QVERIFY(!main.menuToEdit->isEnabled());
+        QVERIFY(control<QAction>(main, "menuToUpload")->isEnabled());
+        QVERIFY(control<QAction>(main, "menuCopy")->isEnabled());
+        QVERIFY(!control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(program.find<QPushButton>(u"NewAukButton"_s)->isVisible());
         QVERIFY(program.find<QPushButton>(u"EditCustBtn"_s)->isEnabled());
         QVERIFY(!program.find<QPushButton>(u"PreviewButton"_s)->isEnabled());
@@ -84,18 +85,18 @@ private Q_SLOTS:
         QVERIFY(!program.find<QWidget>(u"Panel2"_s)->isVisible());
         QCOMPARE(WorkspaceProgram::column(waiting, u"Mistake"_s), QStringList{u"Minimálár hiba!"_s});
         QVERIFY(!waiting->isColumnHidden(WorkspaceProgram::model(waiting).columnOf(u"Mistake"_s)));
-        QVERIFY(!main.menuToUpload->isEnabled());
-        QVERIFY(main.menuToEdit->isEnabled());
-        QVERIFY(!main.menuUpload->isEnabled());
-        QVERIFY(main.UploadButton->isVisible());
-        QCOMPARE(main.ImportButton->x(), 688);
+        QVERIFY(!control<QAction>(main, "menuToUpload")->isEnabled());
+        QVERIFY(control<QAction>(main, "menuToEdit")->isEnabled());
+        QVERIFY(!control<QAction>(main, "menuUpload")->isEnabled());
+        QVERIFY(control<QToolButton>(main, "UploadButton")->isVisible());
+        QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 688);
         QVERIFY(!program.find<QPushButton>(u"NewAukButton"_s)->isVisible());
         QVERIFY(program.find<QPushButton>(u"ToEditButton"_s)->isEnabled());
 
         tabs->setCurrentIndex(2);
         QCOMPARE(WorkspaceProgram::column(program.grid(u"DBGrid4"_s), u"ProductName"_s), QStringList{u"feltöltött"_s});
         QVERIFY(program.find<QPushButton>(u"CopyToEditButton"_s)->isVisible());
-        QCOMPARE(main.ImportButton->x(), 504);
+        QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 504);
 
         // The pop-up menus carry every entry; those of later parts are disabled.
         auto* popup = program.find<QMenu>(u"DBGrid3Menu"_s);
@@ -113,19 +114,19 @@ private Q_SLOTS:
                                   {listing(u"a"_s, u"n"_s), listing(u"b"_s, u"n"_s, u", ProductFixPrice"_s, u", 500"_s),
                                    listing(u"c"_s, u"n"_s)});
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         editing->selectionModel()->setCurrentIndex(editing->model()->index(1, 0), QItemSelectionModel::NoUpdate);
         QVERIFY(editing->selectionModel()->selectedRows().isEmpty());
 
-        main.menuToUpload->trigger();
+        control<QAction>(main, "menuToUpload")->trigger();
         QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), (QStringList{u"a"_s, u"c"_s}));
         QCOMPARE(program.value(u"SELECT group_concat(ProductName) FROM MarlioQor WHERE Uploaded = 'c'"_s).toString(), u"b"_s);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(),
                  u"Fixár kisebb mint a minimálár! etc..."_s);
-        auto* progress = program.windows.Form1->findChild<TForm3*>();
+        auto* progress = program.windows.mainWindow->findChild<ProgressWindow*>();
         QVERIFY(!progress->isVisible());
-        QCOMPARE(progress->Label1->text(), u"Folyamatban..."_s);
+        QCOMPARE(progress->statusLabel->text(), u"Folyamatban..."_s);
 
         program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(!program.find<QPushButton>(u"ToEditButton"_s)->isEnabled());
 
         // A command on an empty list says there is nothing selected.
-        main.menuToEdit->trigger();
+        control<QAction>(main, "menuToEdit")->trigger();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 0);
         WindowInteraction::presetAnswers({u"Ok"_s});
         program.find<QMenu>(u"DBGrid3Menu"_s)->actions().at(4)->trigger();
@@ -155,11 +156,11 @@ private Q_SLOTS:
                                    listing(u"másik"_s, u"n"_s),
                                    u"INSERT INTO CatSpecProp VALUES (1, 7, 'piros')"_s});
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         editing->selectRow(0);
-        QCOMPARE(main.menuCopy->shortcut(), QKeySequence(u"Ctrl+D"_s));
-        main.menuCopy->trigger();
+        QCOMPARE(control<QAction>(main, "menuCopy")->shortcut(), QKeySequence(u"Ctrl+D"_s));
+        control<QAction>(main, "menuCopy")->trigger();
         QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), (QStringList{u"eredeti"_s, u"eredeti"_s, u"másik"_s}));
         QCOMPARE(editing->currentIndex().row(), 0);
         QCOMPARE(program.value(u"SELECT count(*) FROM MarlioQor WHERE ProductName = 'eredeti' AND ProductBidstartDate IS NULL "
@@ -171,7 +172,7 @@ private Q_SLOTS:
         editing->selectionModel()->select(editing->model()->index(1, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         WindowInteraction::presetAnswers({u"Nem"_s});
-        main.menuErase->trigger();
+        control<QAction>(main, "menuErase")->trigger();
         QCOMPARE(WorkspaceProgram::model(editing).rowCount(), 3);
         WindowInteraction::presetAnswers({u"Igen"_s});
         program.find<QPushButton>(u"DeleteBCust"_s)->click();
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(program.value(u"SELECT count(*) FROM CatSpecProp"_s).toInt(), 2);
 
         // Ctrl+A selects the whole list.
-        main.menuSelectAll->trigger();
+        control<QAction>(main, "menuSelectAll")->trigger();
         QCOMPARE(editing->selectionModel()->selectedRows().size(), 1);
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
         WorkspaceProgram::clickTitle(waiting, u"Mistake"_s);
         QCOMPARE(WorkspaceProgram::column(waiting, u"ProductName"_s).join(QString()), u"xyz"_s);
         program.main().displays().markForRefresh(0, 1);
-        QVERIFY(program.main().displays().RefreshList());
+        QVERIFY(program.main().displays().refreshList());
         QCOMPARE(WorkspaceProgram::column(waiting, u"ProductName"_s).join(QString()), u"yxz"_s);
     }
 
@@ -313,34 +314,34 @@ private Q_SLOTS:
         WorkspaceProgram::prepare(program.listingsFile, {listing(u"a"_s, u"n"_s)});
         program.state.settings.WriteSetting(u"GRDW"_s, u"150;0;77"_s);
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         QCOMPARE(editing->horizontalHeader()->sectionSize(0), 150);
         QCOMPARE(editing->horizontalHeader()->sectionSize(2), 77);
         QCOMPARE(program.grid(u"DBGrid6"_s)->horizontalHeader()->sectionSize(0), 150);
 
         onNextModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<TDualListDlg*>(modal);
+            auto* dialog = qobject_cast<ColumnChooserDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), u"Oszlopok megjelenítése"_s);
-            QCOMPARE(dialog->SrcList->count(), 0);
-            QVERIFY(!dialog->IncludeBtn->isEnabled());
-            QList<QListWidgetItem*> quantity = dialog->DstList->findItems(u"Darabszám"_s, Qt::MatchExactly);
+            QCOMPARE(dialog->hiddenList->count(), 0);
+            QVERIFY(!dialog->showButton->isEnabled());
+            QList<QListWidgetItem*> quantity = dialog->visibleList->findItems(u"Darabszám"_s, Qt::MatchExactly);
             QCOMPARE(quantity.size(), 1);
-            dialog->DstList->clearSelection();
+            dialog->visibleList->clearSelection();
             quantity.first()->setSelected(true);
-            dialog->ExcludeBtn->click();
+            dialog->hideButton->click();
             QCOMPARE(dialog->hiddenItems(), QStringList{u"Darabszám"_s});
-            QVERIFY(dialog->IncludeBtn->isEnabled());
-            QList<QListWidgetItem*> id = dialog->DstList->findItems(u"ID"_s, Qt::MatchExactly);
-            dialog->DstList->clearSelection();
+            QVERIFY(dialog->showButton->isEnabled());
+            QList<QListWidgetItem*> id = dialog->visibleList->findItems(u"ID"_s, Qt::MatchExactly);
+            dialog->visibleList->clearSelection();
             id.first()->setSelected(true);
             for (int i = 0; i < 20; ++i)
-                dialog->UpButton->click();
+                dialog->moveUpButton->click();
             QCOMPARE(dialog->visibleItems().first(), u"ID"_s);
-            dialog->OKBtn->click();
+            dialog->okButton->click();
         });
-        main.menuShowColumn->trigger();
+        control<QAction>(main, "menuShowColumn")->trigger();
 
         const bq::PagedSqlModel& model = WorkspaceProgram::model(editing);
         QVERIFY(editing->isColumnHidden(model.columnOf(u"ProductQt"_s)));
@@ -355,13 +356,13 @@ private Q_SLOTS:
         QVERIFY(lines.last().contains(":ProductQt:0:"));
 
         // "Mégse" keeps the choice.
-        onNextModal([](QWidget* modal) { qobject_cast<TDualListDlg*>(modal)->CancelBtn->click(); });
-        main.menuShowColumn->trigger();
+        onNextModal([](QWidget* modal) { qobject_cast<ColumnChooserDialog*>(modal)->cancelButton->click(); });
+        control<QAction>(main, "menuShowColumn")->trigger();
         QVERIFY(editing->isColumnHidden(model.columnOf(u"ProductQt"_s)));
 
         // The widths of the editing list are stored on exit.
         editing->horizontalHeader()->resizeSection(model.columnOf(u"ID"_s), 61);
-        main.Kilps3->trigger();
+        control<QAction>(main, "Kilps3")->trigger();
         QVERIFY(program.state.settings.ReadSetting(u"GRDW"_s).startsWith(u"61;"_s));
     }
 
@@ -387,14 +388,14 @@ private Q_SLOTS:
     {
         WorkspaceProgram program;
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         onNextModal([](QWidget* modal) {
-            QVERIFY(qobject_cast<TCustForm*>(modal));
+            QVERIFY(qobject_cast<ListingEditor*>(modal));
             QVERIFY(modal->property("NewListing").toBool());
             QVERIFY(modal->property("ListingId").toLongLong() > 0);
             static_cast<QDialog*>(modal)->reject();
         });
-        main.menuNewAuktion->trigger();
+        control<QAction>(main, "menuNewAuktion")->trigger();
         QCOMPARE(program.value(u"SELECT count(*) FROM MarlioQor"_s).toInt(), 0);
     }
 };

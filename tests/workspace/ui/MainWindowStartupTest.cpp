@@ -3,12 +3,13 @@
 #include "core/StartupSequence.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingCopies.h"
-#include "core/ui/TForm3.h"
-#include "core/ui/TOKRightDlg.h"
+#include "core/ui/ProgressWindow.h"
+#include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
 #include "workspace/ui/ApplicationWindows.h"
 #include "workspace/ui/MainWindowStartup.h"
-#include "workspace/ui/TForm1.h"
+#include "workspace/ui/MainWindow.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QDialog>
@@ -33,14 +34,14 @@ private:
             bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
             (void)bq::PrepareWorkingCopies(folders);
             windows = ApplicationWindows::Create(state);
-            interaction.attach(windows.Form1, windows.Form3);
+            interaction.attach(windows.mainWindow, windows.progressWindow);
         }
-        ~Program() { delete windows.Form1; }
+        ~Program() { delete windows.mainWindow; }
 
         bq::StartupOutcome start()
         {
-            MainWindowStartup startup(*windows.Form1, *windows.OKRightDlg);
-            windows.Form1->show();
+            MainWindowStartup startup(*windows.mainWindow, *windows.userMessageDialog);
+            windows.mainWindow->show();
             return bq::RunStartupSequence(state, startup, QDateTime::currentDateTime());
         }
 
@@ -73,20 +74,20 @@ private Q_SLOTS:
                  QFileInfo(program.folders.workingListingsFile()).absoluteFilePath());
         QVERIFY(program.state.databases.sold().isOpen());
         QVERIFY(program.state.settings.ReadSetting(u"displayStartupMessage"_s).isEmpty());
-        QVERIFY(!program.windows.OKRightDlg->isVisible());
+        QVERIFY(!program.windows.userMessageDialog->isVisible());
 
-        TForm1& main = *program.windows.Form1;
+        MainWindow& main = *program.windows.mainWindow;
         QCOMPARE(main.windowTitle(), u"Brontal Qor"_s);
-        QVERIFY(main.NewDB->isEnabled());
-        QVERIFY(main.LoadDB->isEnabled());
-        QVERIFY(!main.MakeDefaultDb->isEnabled());
-        QVERIFY(!main.Aukcikletltse1->isEnabled());
-        QVERIFY(!main.Kilps1->isEnabled());
-        QVERIFY(main.EditButton->isEnabled());
-        QVERIFY(!main.UploadButton->isVisible());
-        QCOMPARE(main.ImportButton->x(), 504);
-        QCOMPARE(main.ExportButton->x(), 607);
-        QCOMPARE(main.ExitButton->x(), 711);
+        QVERIFY(control<QAction>(main, "NewDB")->isEnabled());
+        QVERIFY(control<QAction>(main, "LoadDB")->isEnabled());
+        QVERIFY(!control<QAction>(main, "MakeDefaultDb")->isEnabled());
+        QVERIFY(!control<QAction>(main, "Aukcikletltse1")->isEnabled());
+        QVERIFY(!control<QAction>(main, "Kilps1")->isEnabled());
+        QVERIFY(control<QMenu>(main, "EditButton")->isEnabled());
+        QVERIFY(!control<QToolButton>(main, "UploadButton")->isVisible());
+        QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 504);
+        QCOMPARE(control<QToolButton>(main, "ExportButton")->x(), 607);
+        QCOMPARE(control<QToolButton>(main, "ExitButton")->x(), 711);
     }
 
     void answeringNoStopsTheNoticeForGood()
@@ -115,14 +116,14 @@ private Q_SLOTS:
             program.state.settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine));
             program.start();
             QCOMPARE(program.state.databases.currentListingsFile(), QFileInfo(mine).absoluteFilePath());
-            QVERIFY(program.windows.Form1->CsvExport->isEnabled());
+            QVERIFY(control<QAction>(*program.windows.mainWindow, "CsvExport")->isEnabled());
         }
         QFile::remove(mine);
         Program missing(base.path());
         missing.start();
         QCOMPARE(missing.state.databases.currentListingsFile(),
                  QFileInfo(missing.folders.workingListingsFile()).absoluteFilePath());
-        QVERIFY(!missing.windows.Form1->CsvExport->isEnabled());
+        QVERIFY(!control<QAction>(*missing.windows.mainWindow, "CsvExport")->isEnabled());
     }
 
     void everyWindowExistsWithItsCaption()
@@ -140,11 +141,11 @@ private Q_SLOTS:
             {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", QString()},
         };
         for (const auto& window : expected) {
-            auto* dialog = program.windows.Form1->findChild<QDialog*>(QString::fromLatin1(window.name));
+            auto* dialog = program.windows.mainWindow->findChild<QDialog*>(QString::fromLatin1(window.name));
             QVERIFY2(dialog, window.name);
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
-        QVERIFY(program.windows.Form1->findChild<QObject*>(u"TWebModule2"_s));
+        QVERIFY(program.windows.mainWindow->findChild<QObject*>(u"TWebModule2"_s));
     }
 
     void exitOffersToSaveAWorkingCopyWithRows()
@@ -157,7 +158,7 @@ private Q_SLOTS:
             .exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('x', 'n')"_s);
         WindowInteraction::recordedMessages().clear();
         WindowInteraction::presetAnswers({u"Nem"_s});
-        program.windows.Form1->Kilps3->trigger();
+        control<QAction>(*program.windows.mainWindow, "Kilps3")->trigger();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
         QCOMPARE(WindowInteraction::recordedMessages().first().text, u"Szeretné menteni az adatbázist?"_s);
     }

@@ -1,6 +1,7 @@
 #include "workspace/ui/WorkspaceProgram.h"
 
-#include "workspace/ui/TDualListDlg.h"
+#include "workspace/ui/ColumnChooserDialog.h"
+#include "support/WindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,22 +43,22 @@ private Q_SLOTS:
         WorkspaceProgram program;
         prepareSold(program);
         program.start();
-        TForm1& main = program.main();
+        MainWindow& main = program.main();
         auto* mire = program.find<QComboBox>(u"mire"_s);
 
-        main.SoldButton->click();
+        control<QToolButton>(main, "SoldButton")->click();
         QVERIFY(program.find<QWidget>(u"Panel9"_s)->isVisible());
         QVERIFY(!program.find<QWidget>(u"Panel1"_s)->isVisible());
         QCOMPARE(program.find<QWidget>(u"Panel9"_s)->findChild<QLabel*>(u"Label1"_s)->text(), u"Eladott termékeim"_s);
-        QVERIFY(!main.AuktionButton->menuAction()->isVisible());
-        QVERIFY(!main.menuCopy->isVisible());
-        QVERIFY(!main.DataImportCSV->isVisible());
-        QVERIFY(main.Finisheddel->isVisible());
-        QVERIFY(!main.ImportButton->isVisible());
-        QVERIFY(!main.SoldButton->isVisible());
-        QVERIFY(main.SoldButton2->isVisible());
-        QVERIFY(main.DeleteButton->isVisible());
-        QVERIFY(!main.MakeDefaultDb->isEnabled());
+        QVERIFY(!control<QMenu>(main, "AuktionButton")->menuAction()->isVisible());
+        QVERIFY(!control<QAction>(main, "menuCopy")->isVisible());
+        QVERIFY(!control<QAction>(main, "DataImportCSV")->isVisible());
+        QVERIFY(control<QAction>(main, "Finisheddel")->isVisible());
+        QVERIFY(!control<QToolButton>(main, "ImportButton")->isVisible());
+        QVERIFY(!control<QToolButton>(main, "SoldButton")->isVisible());
+        QVERIFY(control<QToolButton>(main, "SoldButton2")->isVisible());
+        QVERIFY(control<QToolButton>(main, "DeleteButton")->isVisible());
+        QVERIFY(!control<QAction>(main, "MakeDefaultDb")->isEnabled());
         QCOMPARE(mire->itemText(1), u"Vevő felhasználóneve"_s);
         QCOMPARE(mire->currentIndex(), 0);
 
@@ -77,13 +78,13 @@ private Q_SLOTS:
         QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Status"_s)), u"Befejezve"_s));
         QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Comment"_s)), u"kész"_s));
 
-        main.SoldButton2->click();
+        control<QToolButton>(main, "SoldButton2")->click();
         QVERIFY(!program.find<QWidget>(u"Panel9"_s)->isVisible());
         QVERIFY(program.find<QWidget>(u"Panel1"_s)->isVisible());
-        QVERIFY(main.AuktionButton->menuAction()->isVisible());
-        QVERIFY(!main.Finisheddel->isVisible());
-        QVERIFY(main.SoldButton->isVisible());
-        QVERIFY(!main.DeleteButton->isVisible());
+        QVERIFY(control<QMenu>(main, "AuktionButton")->menuAction()->isVisible());
+        QVERIFY(!control<QAction>(main, "Finisheddel")->isVisible());
+        QVERIFY(control<QToolButton>(main, "SoldButton")->isVisible());
+        QVERIFY(!control<QToolButton>(main, "DeleteButton")->isVisible());
         QCOMPARE(mire->itemText(2), u"Minimál ár"_s);
     }
 
@@ -92,8 +93,8 @@ private Q_SLOTS:
         WorkspaceProgram program;
         prepareSold(program);
         program.start();
-        TForm1& main = program.main();
-        main.SoldButton->click();
+        MainWindow& main = program.main();
+        control<QToolButton>(main, "SoldButton")->click();
         QTableView* grid = program.grid(u"DBGrid8"_s);
 
         WorkspaceProgram::clickTitle(grid, u"ProductName"_s);
@@ -120,12 +121,12 @@ private Q_SLOTS:
         // The toolbar's delete removes the selected items after a confirmation.
         grid->setCurrentIndex(grid->model()->index(0, 0));
         WindowInteraction::presetAnswers({u"Igen"_s});
-        main.DeleteButton->click();
+        control<QToolButton>(main, "DeleteButton")->click();
         QCOMPARE(codes(grid), (QStringList{u"12"_s, u"11"_s}));
 
         // "Befejezettek törlése" removes every finished item, selected or not.
         WindowInteraction::presetAnswers({u"Igen"_s});
-        main.Finisheddel->trigger();
+        control<QAction>(main, "Finisheddel")->trigger();
         QCOMPARE(codes(grid), QStringList{u"11"_s});
         QCOMPARE(WindowInteraction::recordedMessages().last().text, u"Biztosan szeretné törölni a kijelölteket?"_s);
     }
@@ -136,28 +137,28 @@ private Q_SLOTS:
         prepareSold(program);
         program.state.settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s);
         program.start();
-        TForm1& main = program.main();
-        main.SoldButton->click();
+        MainWindow& main = program.main();
+        control<QToolButton>(main, "SoldButton")->click();
         QTableView* grid = program.grid(u"DBGrid8"_s);
         const bq::PagedSqlModel& model = WorkspaceProgram::model(grid);
         QCOMPARE(grid->horizontalHeader()->logicalIndex(0), model.columnOf(u"Status"_s));
 
         QTimer::singleShot(0, qApp, [] {
-            auto* dialog = qobject_cast<TDualListDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<ColumnChooserDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            const auto close = qScopeGuard([dialog] { dialog->OKBtn->click(); });
+            const auto close = qScopeGuard([dialog] { dialog->okButton->click(); });
             QCOMPARE(dialog->visibleItems().first(), u"Státusz"_s);
-            dialog->ExAllBtn->click();
+            dialog->hideAllButton->click();
             QCOMPARE(dialog->visibleItems().size(), 0);
-            QVERIFY(!dialog->ExcludeBtn->isEnabled());
-            dialog->SrcList->clearSelection();
-            dialog->SrcList->findItems(u"Kód"_s, Qt::MatchExactly).first()->setSelected(true);
-            dialog->IncludeBtn->click();
+            QVERIFY(!dialog->hideButton->isEnabled());
+            dialog->hiddenList->clearSelection();
+            dialog->hiddenList->findItems(u"Kód"_s, Qt::MatchExactly).first()->setSelected(true);
+            dialog->showButton->click();
             QCOMPARE(dialog->visibleItems(), QStringList{u"Kód"_s});
-            QCOMPARE(dialog->SrcList->currentRow(), 0);
-            QVERIFY(dialog->SrcList->item(0)->isSelected());
+            QCOMPARE(dialog->hiddenList->currentRow(), 0);
+            QVERIFY(dialog->hiddenList->item(0)->isSelected());
         });
-        main.menuShowColumn->trigger();
+        control<QAction>(main, "menuShowColumn")->trigger();
         QVERIFY(!grid->isColumnHidden(model.columnOf(u"Procod"_s)));
         QVERIFY(grid->isColumnHidden(model.columnOf(u"Status"_s)));
         QVERIFY(program.state.settings.ReadSetting(u"FT1"_s).startsWith(u"Kód:Procod:1:"_s));

@@ -10,7 +10,7 @@
 #include "workspace/PagedSqlModel.h"
 #include "workspace/ui/ApplicationWindows.h"
 #include "workspace/ui/MainWindowStartup.h"
-#include "workspace/ui/TForm1.h"
+#include "workspace/ui/MainWindow.h"
 
 #include <QHeaderView>
 #include <QSqlDatabase>
@@ -36,10 +36,10 @@ public:
         state.settings.WriteSetting(QStringLiteral("GDD"), bq::EncodeBase64Text(listingsFile));
         state.settings.WriteSetting(QStringLiteral("GSD"), bq::EncodeBase64Text(soldFile));
         windows = ApplicationWindows::Create(state);
-        interaction.attach(windows.Form1, windows.Form3);
+        interaction.attach(windows.mainWindow, windows.progressWindow);
         WindowInteraction::recordedMessages().clear();
     }
-    ~WorkspaceProgram() { delete windows.Form1; }
+    ~WorkspaceProgram() { delete windows.mainWindow; }
 
     // Runs statements on a file before the program opens it.
     static void prepare(const QString& path, const QStringList& statements)
@@ -57,18 +57,18 @@ public:
 
     void start()
     {
-        MainWindowStartup startup(*windows.Form1, *windows.OKRightDlg);
-        windows.Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(windows.Form1));
+        MainWindowStartup startup(*windows.mainWindow, *windows.userMessageDialog);
+        windows.mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow));
         QCOMPARE(bq::RunStartupSequence(state, startup, QDateTime::currentDateTime()), bq::StartupOutcome::Running);
     }
 
-    TForm1& main() const { return *windows.Form1; }
+    MainWindow& main() const { return *windows.mainWindow; }
 
     template <typename T>
     T* find(const QString& name) const
     {
-        return windows.Form1->findChild<T*>(name);
+        return windows.mainWindow->findChild<T*>(name);
     }
 
     QTableView* grid(const QString& name) const { return find<QTableView>(name); }

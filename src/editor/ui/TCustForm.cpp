@@ -1,8 +1,0 @@
-#include "editor/ui/TCustForm.h"
-
-using namespace Qt::StringLiterals;
-
-TCustForm::TCustForm(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(u"TCustForm"_s);
-}

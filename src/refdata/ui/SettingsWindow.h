@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The settings window: how often the reference data are refreshed and whether the description
+// is corrected online.
+class SettingsWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SettingsWindow(QWidget* parent = nullptr);
+
+    void fillCaptions();
+
+    QLabel* headingLabel;
+    QLabel* refreshFrequencyLabel;
+    QComboBox* refreshIntervalChoice;
+    QCheckBox* onlineCorrectionCheck;
+    QPushButton* cancelButton;
+    QPushButton* okButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
