@@ -79,7 +79,7 @@ int categories(CliContext& context)
     if (!loadCachedLists(context, program))
         return 1;
     const bq::ReferenceLists& lists = program.state.refdata;
-    for (const bq::CatArray& category : lists.CategoryList) {
+    for (const bq::CategoryEntry& category : lists.CategoryList) {
         if (selectableOnly && !lists.IsSelectableCategory(category.id))
             continue;
         context.out << QString(category.depth * 2, u' ') << category.id << ' ' << category.name << Qt::endl;
@@ -97,20 +97,20 @@ int properties(CliContext& context)
     if (!loadCachedLists(context, program))
         return 1;
     const bq::ReferenceLists& lists = program.state.refdata;
-    const bq::CatArray* category = nullptr;
-    for (const bq::CatArray& entry : lists.CategoryList) {
+    const bq::CategoryEntry* category = nullptr;
+    for (const bq::CategoryEntry& entry : lists.CategoryList) {
         if (entry.id == categoryId)
             category = &entry;
     }
     if (!category)
         return context.fail(u"Nincs ilyen kategória: "_s + QString::number(categoryId));
     for (const qint32 propertyId : category->propertyIds) {
-        const bq::CatSpecPropTypeArray* property = lists.PropertyDefinition(propertyId);
+        const bq::CategoryPropertyDefinition* property = lists.PropertyDefinition(propertyId);
         if (!property)
             continue;
         context.out << property->cspId << ' ' << property->description << (property->feature == 1 ? "*" : "") << " ("
                     << (property->propertyType == 1 ? "lista" : "szöveg") << ')' << Qt::endl;
-        for (const bq::CspValDesc& option : property->options)
+        for (const bq::PropertyOption& option : property->options)
             context.out << "    " << option.optionId << ' ' << option.optionText << Qt::endl;
     }
     return 0;

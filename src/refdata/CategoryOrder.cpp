@@ -9,7 +9,7 @@
 
 namespace bq {
 
-QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input)
+QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input)
 {
     // Children of every id in input order, so that each category is placed once instead of
     // scanning the whole input per placed category.
@@ -18,7 +18,7 @@ QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input)
     for (qsizetype i = 0; i < input.size(); ++i)
         children[input.at(i).parentId].append(i);
 
-    QList<CatArray> ordered;
+    QList<CategoryEntry> ordered;
     ordered.reserve(input.size());
     struct Frame {
         const QList<qsizetype>* siblings;
@@ -40,7 +40,7 @@ QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input)
             continue;
         }
         const qsizetype position = frame.siblings->at(frame.next++);
-        CatArray entry = input.at(position);
+        CategoryEntry entry = input.at(position);
         entry.depth = frame.depth;
         entry.parentPos = frame.parentPos;
         const auto own = entry.id != 0 ? children.constFind(entry.id) : children.cend();
@@ -54,15 +54,15 @@ QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input)
     return ordered;
 }
 
-bool WriteCategoryTreeFile(const QString& path, const QList<CatArray>& categories)
+bool WriteCategoryTreeFile(const QString& path, const QList<CategoryEntry>& categories)
 {
     CacheFileWriter writer(path);
-    for (const CatArray& category : categories)
+    for (const CategoryEntry& category : categories)
         writer.writeLine(QString(category.depth, u'\t') + category.name);
     return writer.commit();
 }
 
-QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CatArray>& categories)
+QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CategoryEntry>& categories)
 {
     QHash<qint32, QList<qint32>> feeRows;
     for (const CategoryFeeRow& row : CategoryFeeTable())
@@ -72,8 +72,8 @@ QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CatArray>& categor
         firstPosition.insert(categories.at(i).id, i);
 
     QList<CategoryFeeClass> classes;
-    for (const CatArray& category : categories) {
-        const CatArray* current = &category;
+    for (const CategoryEntry& category : categories) {
+        const CategoryEntry* current = &category;
         for (qsizetype hops = 0; hops <= categories.size(); ++hops) {
             const auto rows = feeRows.constFind(current->id);
             if (rows != feeRows.cend()) {

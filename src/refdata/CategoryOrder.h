@@ -11,13 +11,13 @@ namespace bq {
 // position of its parent (1 + the parent's line in the input, 0 at the top) and its kind
 // ('a' at the top and for every category with children, 'b' for the rest). Categories that
 // cannot be reached from the top level are left out.
-QList<CatArray> BuildCategoryOrder(const QList<CatArray>& input);
+QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input);
 
 // Writes the tree file: one line per category, `depth` TAB characters and the name.
-bool WriteCategoryTreeFile(const QString& path, const QList<CatArray>& categories);
+bool WriteCategoryTreeFile(const QString& path, const QList<CategoryEntry>& categories);
 
 // Fills the fee class of every category from its own row of the fee table or its nearest
 // listed ancestor's.
-QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CatArray>& categories);
+QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CategoryEntry>& categories);
 
 } // namespace bq

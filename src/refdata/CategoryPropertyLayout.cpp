@@ -20,7 +20,7 @@ constexpr int ControlWidth = 177;
 constexpr int ControlHeight = 21;
 constexpr int FirstRowTop = 27;
 
-PropertyControlLayout controlAt(const CatSpecPropTypeArray& definition, qsizetype definitionPosition, int row,
+PropertyControlLayout controlAt(const CategoryPropertyDefinition& definition, qsizetype definitionPosition, int row,
                                 int column)
 {
     PropertyControlLayout control;
@@ -30,7 +30,7 @@ PropertyControlLayout controlAt(const CatSpecPropTypeArray& definition, qsizetyp
     control.caption = definition.description + (control.bold ? u"*:"_s : u":"_s);
     if (definition.propertyType == 1) {
         control.kind = PropertyControlLayout::Kind::OptionList;
-        for (const CspValDesc& option : definition.options)
+        for (const PropertyOption& option : definition.options)
             control.options.append(option.optionText);
     }
     const int top = (row - 1) * RowHeight + FirstRowTop;
@@ -44,7 +44,7 @@ PropertyControlLayout controlAt(const CatSpecPropTypeArray& definition, qsizetyp
 QList<PropertyControlLayout> LayOutPropertyControls(const ReferenceLists& lists, qsizetype categoryPosition)
 {
     QList<PropertyControlLayout> controls;
-    const CatArray* category = CategoryAtPosition(lists, categoryPosition);
+    const CategoryEntry* category = CategoryAtPosition(lists, categoryPosition);
     if (category == nullptr)
         return controls;
     QSet<qint32> placed;

@@ -11,7 +11,7 @@ namespace {
 bool isMandatory(const ReferenceLists& lists, qint32 propertyId)
 {
     return std::any_of(lists.PropertyDefinitionList.cbegin(), lists.PropertyDefinitionList.cend(),
-                       [propertyId](const CatSpecPropTypeArray& definition) {
+                       [propertyId](const CategoryPropertyDefinition& definition) {
                            return definition.cspId == propertyId && definition.feature == 1;
                        });
 }
@@ -26,7 +26,7 @@ bool hasValueFor(const SelectedPropertyList& collected, qint32 propertyId)
 
 bool MandatoryCSPFilled(const ReferenceLists& lists, qsizetype categoryPosition, const SelectedPropertyList& collected)
 {
-    const CatArray* category = CategoryAtPosition(lists, categoryPosition);
+    const CategoryEntry* category = CategoryAtPosition(lists, categoryPosition);
     if (category == nullptr)
         return true;
     for (const qint32 propertyId : category->propertyIds) {
@@ -39,7 +39,7 @@ bool MandatoryCSPFilled(const ReferenceLists& lists, qsizetype categoryPosition,
 SelectedPropertyList PairsOfCategory(const ReferenceLists& lists, qint32 categoryId, const SelectedPropertyList& pairs)
 {
     SelectedPropertyList kept;
-    const CatArray* category = CategoryAtPosition(lists, LastCategoryPosition(lists, categoryId));
+    const CategoryEntry* category = CategoryAtPosition(lists, LastCategoryPosition(lists, categoryId));
     if (category == nullptr)
         return kept;
     for (const SelectedProperty& pair : pairs) {

@@ -2,7 +2,7 @@
 
 namespace bq {
 
-const CatArray* CategoryAtPosition(const ReferenceLists& lists, qsizetype position)
+const CategoryEntry* CategoryAtPosition(const ReferenceLists& lists, qsizetype position)
 {
     if (position < 0 || position >= lists.CategoryList.size())
         return nullptr;
@@ -28,7 +28,7 @@ QList<qsizetype> DefinitionPositions(const ReferenceLists& lists, qint32 cspId)
     return positions;
 }
 
-int OptionPositionOfValue(const CatSpecPropTypeArray& definition, const QString& value)
+int OptionPositionOfValue(const CategoryPropertyDefinition& definition, const QString& value)
 {
     bool isNumber = false;
     const qint32 optionId = value.toInt(&isNumber);

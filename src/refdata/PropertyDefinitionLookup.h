@@ -8,7 +8,7 @@
 namespace bq {
 
 // The category at tree position `position`, or nullptr outside the list.
-const CatArray* CategoryAtPosition(const ReferenceLists& lists, qsizetype position);
+const CategoryEntry* CategoryAtPosition(const ReferenceLists& lists, qsizetype position);
 
 // The tree position of the last category with `categoryId`, or -1 when none has it.
 qsizetype LastCategoryPosition(const ReferenceLists& lists, qint32 categoryId);
@@ -19,6 +19,6 @@ QList<qsizetype> DefinitionPositions(const ReferenceLists& lists, qint32 cspId);
 
 // The option position in `definition` whose id equals `value` read as a whole number (the last
 // such option when several match); -1 when the value is not a whole number or matches none.
-int OptionPositionOfValue(const CatSpecPropTypeArray& definition, const QString& value);
+int OptionPositionOfValue(const CategoryPropertyDefinition& definition, const QString& value);
 
 } // namespace bq

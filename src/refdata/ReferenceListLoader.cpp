@@ -43,13 +43,13 @@ QString fieldAt(const QStringList& fields, qsizetype index)
     return index < fields.size() ? fields.at(index) : QString();
 }
 
-Status loadNumberedNames(const QString& path, QList<CountryArray>& list)
+Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list)
 {
     list.clear();
     NumberReader numbers(path);
     for (const QString& line : ReadCacheFileLines(path)) {
         const QStringList fields = SplitFields(line, u';');
-        CountryArray entry;
+        PlaceEntry entry;
         if (!numbers.read(fields, 0, &entry.id))
             return numbers.failure();
         entry.name = fieldAt(fields, 1).trimmed();
@@ -76,12 +76,12 @@ Status ReferenceListLoader::loadCategoriesAndProperties()
 
 Status ReferenceListLoader::loadProperties()
 {
-    QHash<qint32, QList<CspValDesc>> optionsByProperty;
+    QHash<qint32, QList<PropertyOption>> optionsByProperty;
     NumberReader optionNumbers(m_files.options);
     for (const QString& line : ReadCacheFileLines(m_files.options)) {
         const QStringList fields = SplitFields(line, u';');
         qint32 propertyId = 0;
-        CspValDesc option;
+        PropertyOption option;
         if (!optionNumbers.read(fields, 0, &propertyId) || !optionNumbers.read(fields, 1, &option.optionId))
             return optionNumbers.failure();
         option.optionText = StripFirstAndLast(fieldAt(fields, 2));
@@ -92,7 +92,7 @@ Status ReferenceListLoader::loadProperties()
     NumberReader numbers(m_files.properties);
     for (const QString& line : ReadCacheFileLines(m_files.properties)) {
         const QStringList fields = SplitFields(line, u';');
-        CatSpecPropTypeArray property;
+        CategoryPropertyDefinition property;
         if (!numbers.read(fields, 0, &property.cspId) || !numbers.read(fields, 2, &property.propertyType)
             || !numbers.read(fields, 3, &property.feature))
             return numbers.failure();
@@ -107,11 +107,11 @@ Status ReferenceListLoader::loadProperties()
 
 Status ReferenceListLoader::loadCategoryTree()
 {
-    QList<CatArray> read;
+    QList<CategoryEntry> read;
     NumberReader numbers(m_files.categories);
     for (const QString& line : ReadCacheFileLines(m_files.categories)) {
         const QStringList fields = SplitFields(line, u';');
-        CatArray category;
+        CategoryEntry category;
         if (!numbers.read(fields, 0, &category.id) || !numbers.read(fields, 1, &category.parentId))
             return numbers.failure();
         category.name = fieldAt(fields, 2).trimmed();
@@ -120,7 +120,7 @@ Status ReferenceListLoader::loadCategoryTree()
     m_lists.CategoryList = BuildCategoryOrder(read);
     m_lists.ParentIdList.clear();
     m_lists.ParentIdList.reserve(m_lists.CategoryList.size());
-    for (const CatArray& category : m_lists.CategoryList)
+    for (const CategoryEntry& category : m_lists.CategoryList)
         m_lists.ParentIdList.append(category.parentId);
     m_lists.reindex();
     if (!WriteCategoryTreeFile(m_files.tree, m_lists.CategoryList))
@@ -142,7 +142,7 @@ Status ReferenceListLoader::attachPropertyIds()
         propertiesByCategory[categoryId].append(propertyId);
     }
     QSet<qint32> parents(m_lists.ParentIdList.cbegin(), m_lists.ParentIdList.cend());
-    for (CatArray& category : m_lists.CategoryList) {
+    for (CategoryEntry& category : m_lists.CategoryList) {
         category.propertyIds.clear();
         category.hasProperties = 0;
         if (parents.contains(category.id))

@@ -4,9 +4,9 @@ namespace bq {
 
 namespace {
 
-bool listHasId(const QList<CountryArray>& list, qint32 id)
+bool listHasId(const QList<PlaceEntry>& list, qint32 id)
 {
-    for (const CountryArray& entry : list) {
+    for (const PlaceEntry& entry : list) {
         if (entry.id == id)
             return true;
     }
@@ -53,7 +53,7 @@ bool ReferenceLists::RegionExists(qint32 id) const
     return listHasId(RegionList, id);
 }
 
-const CatSpecPropTypeArray* ReferenceLists::PropertyDefinition(qint32 cspId) const
+const CategoryPropertyDefinition* ReferenceLists::PropertyDefinition(qint32 cspId) const
 {
     const auto it = m_propertyIndex.constFind(cspId);
     return it == m_propertyIndex.cend() ? nullptr : &PropertyDefinitionList.at(*it);

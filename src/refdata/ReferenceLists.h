@@ -8,7 +8,7 @@
 namespace bq {
 
 // One category of the tree, in tree order.
-struct CatArray {
+struct CategoryEntry {
     qint32 id = 0;
     QString name;
     qint32 parentPos = 0; // 0 for top level, else 1 + the parent's line in the category cache
@@ -19,22 +19,22 @@ struct CatArray {
     qint32 depth = 0;
 };
 
-struct CspValDesc {
+struct PropertyOption {
     qint32 optionId = 0;
     QString optionText;
 };
 
 // One category-specific property definition.
-struct CatSpecPropTypeArray {
+struct CategoryPropertyDefinition {
     qint32 cspId = 0;
     QString description;
     qint32 propertyType = 0; // 1: the value is one of `options`
     qint32 feature = 0;
-    QList<CspValDesc> options;
+    QList<PropertyOption> options;
 };
 
-// A country or region (the same record carries the warranty entries elsewhere).
-struct CountryArray {
+// A country or a region.
+struct PlaceEntry {
     qint32 id = 0;
     QString name;
     qint32 code = 0;
@@ -48,11 +48,11 @@ struct CategoryFeeClass {
 // The process-wide reference lists, replaced whole by each loading refresh, with their lookups.
 class ReferenceLists final {
 public:
-    QList<CatArray> CategoryList;
+    QList<CategoryEntry> CategoryList;
     QList<qint32> ParentIdList;
-    QList<CatSpecPropTypeArray> PropertyDefinitionList;
-    QList<CountryArray> CountryList;
-    QList<CountryArray> RegionList;
+    QList<CategoryPropertyDefinition> PropertyDefinitionList;
+    QList<PlaceEntry> CountryList;
+    QList<PlaceEntry> RegionList;
     QList<CategoryFeeClass> CategoryFeeClassList;
     qint32 ServerToolVersion = 0;
 
@@ -63,7 +63,7 @@ public:
     bool CountryExists(qint32 id) const;
     bool RegionExists(qint32 id) const;
     // The first property definition with `cspId`, or nullptr.
-    const CatSpecPropTypeArray* PropertyDefinition(qint32 cspId) const;
+    const CategoryPropertyDefinition* PropertyDefinition(qint32 cspId) const;
 
     // Rebuilds the lookup indexes; call after replacing the category or property lists.
     void reindex();

@@ -11,19 +11,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bq::CatArray category(qint32 id, qint32 parentId, const QString& name)
+bq::CategoryEntry category(qint32 id, qint32 parentId, const QString& name)
 {
-    bq::CatArray entry;
+    bq::CategoryEntry entry;
     entry.id = id;
     entry.parentId = parentId;
     entry.name = name;
     return entry;
 }
 
-QString describe(const QList<bq::CatArray>& ordered)
+QString describe(const QList<bq::CategoryEntry>& ordered)
 {
     QStringList parts;
-    for (const bq::CatArray& c : ordered)
+    for (const bq::CategoryEntry& c : ordered)
         parts.append(u"%1:%2:%3:%4"_s.arg(c.id).arg(c.depth).arg(c.parentPos).arg(c.kind));
     return parts.join(u' ');
 }
@@ -31,7 +31,7 @@ QString describe(const QList<bq::CatArray>& ordered)
 TEST(CategoryOrderTest, DepthFirstWithSiblingsInFileOrderAndParentPositions)
 {
     // Children listed before their parents and top levels interleaved, as a service may send.
-    const QList<bq::CatArray> input = {
+    const QList<bq::CategoryEntry> input = {
         category(11, 1, u"Könyv"_s),  // 0
         category(1, 0, u"Könyvek"_s), // 1
         category(2, 0, u"Zene"_s),    // 2
@@ -40,19 +40,19 @@ TEST(CategoryOrderTest, DepthFirstWithSiblingsInFileOrderAndParentPositions)
         category(99, 77, u"Árva"_s),  // 5: its parent does not exist
         category(3, 0, u"Üres felső"_s), // 6
     };
-    const QList<bq::CatArray> ordered = bq::BuildCategoryOrder(input);
+    const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
     EXPECT_EQ(describe(ordered), u"1:0:0:a 11:1:2:a 111:2:1:b 12:1:2:b 2:0:0:a 3:0:0:a"_s);
 }
 
 TEST(CategoryOrderTest, TreeFileLineKIsEntryKOnAGeneratedTree)
 {
-    QList<bq::CatArray> input;
+    QList<bq::CategoryEntry> input;
     QRandomGenerator random(7);
     for (qint32 id = 1; id <= 3000; ++id) {
         const qint32 parent = id <= 20 ? 0 : static_cast<qint32>(random.bounded(1, id));
         input.append(category(id, parent, u"Kategória %1"_s.arg(id)));
     }
-    const QList<bq::CatArray> ordered = bq::BuildCategoryOrder(input);
+    const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
     ASSERT_EQ(ordered.size(), input.size());
 
     QTemporaryDir dir;
@@ -66,7 +66,7 @@ TEST(CategoryOrderTest, TreeFileLineKIsEntryKOnAGeneratedTree)
         ASSERT_EQ(lines.at(k), expected) << k;
         // Pre-order: every entry's parent stands before it, one level up.
         if (ordered.at(k).depth > 0) {
-            const bq::CatArray& parent = input.at(ordered.at(k).parentPos - 1);
+            const bq::CategoryEntry& parent = input.at(ordered.at(k).parentPos - 1);
             EXPECT_EQ(parent.id, ordered.at(k).parentId);
         }
     }
@@ -74,9 +74,9 @@ TEST(CategoryOrderTest, TreeFileLineKIsEntryKOnAGeneratedTree)
 
 TEST(CategoryOrderTest, ACycleOfIdsNeverLoops)
 {
-    const QList<bq::CatArray> input = {category(5, 0, u"a"_s), category(6, 5, u"b"_s), category(5, 6, u"c"_s),
+    const QList<bq::CategoryEntry> input = {category(5, 0, u"a"_s), category(6, 5, u"b"_s), category(5, 6, u"c"_s),
                                        category(8, 9, u"d"_s), category(9, 8, u"e"_s)};
-    const QList<bq::CatArray> ordered = bq::BuildCategoryOrder(input);
+    const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
     EXPECT_LE(ordered.size(), input.size() * input.size());
     EXPECT_EQ(ordered.first().id, 5);
 }
@@ -105,7 +105,7 @@ TEST(ReferenceListsTest, LookupsFollowTheTree)
 
 TEST(CategoryFeeClassTest, EveryCategoryTakesTheFeeOfItsNearestListedAncestor)
 {
-    const QList<bq::CatArray> tree = bq::BuildCategoryOrder({
+    const QList<bq::CategoryEntry> tree = bq::BuildCategoryOrder({
         category(60, 0, u"Díjas"_s), category(600, 60, u"Alatta"_s), category(6000, 600, u"Mélyen"_s),
         category(7, 0, u"Ingyenes"_s), category(1370, 7, u"Saját díj"_s), category(55, 0, u"Nulla"_s),
     });

@@ -21,10 +21,10 @@ namespace {
 using propertyfixtures::category;
 using propertyfixtures::describe;
 
-bq::CatSpecPropTypeArray definition(qint32 id, const QString& description, qint32 type, qint32 feature,
-                                    QList<bq::CspValDesc> options = {})
+bq::CategoryPropertyDefinition definition(qint32 id, const QString& description, qint32 type, qint32 feature,
+                                    QList<bq::PropertyOption> options = {})
 {
-    return bq::CatSpecPropTypeArray{id, description, type, feature, std::move(options)};
+    return bq::CategoryPropertyDefinition{id, description, type, feature, std::move(options)};
 }
 
 // Category 10 (position 0): mandatory list 101, optional text 102, mandatory text 103.

@@ -59,7 +59,7 @@ TEST_F(ReferenceDataRefreshTest, FullRefreshWritesTheCachesLoadsTheListsAndStamp
         ASSERT_EQ(treeLines.at(k), QString(lists.CategoryList.at(k).depth, u'\t') + lists.CategoryList.at(k).name);
 
     // Only leaf categories carry property ids; each id has a definition.
-    for (const bq::CatArray& category : lists.CategoryList) {
+    for (const bq::CategoryEntry& category : lists.CategoryList) {
         if (!lists.IsSelectableCategory(category.id)) {
             EXPECT_TRUE(category.propertyIds.isEmpty()) << category.id;
         }

@@ -47,19 +47,19 @@ TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
     ASSERT_TRUE(loader.loadCountries().ok());
 
     QStringList tree;
-    for (const bq::CatArray& c : lists.CategoryList)
+    for (const bq::CategoryEntry& c : lists.CategoryList)
         tree.append(u"%1:%2:%3"_s.arg(c.id).arg(c.name).arg(c.propertyIds.size()));
     // "Árva" has no parent: it stays out of the tree. "Cipő; férfi" is cut at the ";".
     EXPECT_EQ(tree.join(u' '), u"1:Ruha:0 2:Kabát:0 4:Téli:2 3:Cipő:1"_s);
     EXPECT_EQ(lists.ParentIdList, (QList<qint32>{0, 1, 2, 1}));
 
     ASSERT_EQ(lists.PropertyDefinitionList.size(), 2);
-    const bq::CatSpecPropTypeArray& size = lists.PropertyDefinitionList.at(0);
+    const bq::CategoryPropertyDefinition& size = lists.PropertyDefinitionList.at(0);
     EXPECT_EQ(size.description, u"Méret"_s);
     EXPECT_EQ(size.feature, 1);
     ASSERT_EQ(size.options.size(), 2);
     EXPECT_EQ(size.options.at(1).optionText, u"M''L"_s) << "a doubled quote stays doubled";
-    const bq::CatSpecPropTypeArray& maker = lists.PropertyDefinitionList.at(1);
+    const bq::CategoryPropertyDefinition& maker = lists.PropertyDefinitionList.at(1);
     EXPECT_EQ(maker.description, u"Gyártó''s"_s);
     EXPECT_TRUE(maker.options.isEmpty()) << "free-text properties take no options";
     EXPECT_EQ(lists.CountryList.first().name, u"Magyarország"_s);

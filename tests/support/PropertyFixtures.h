@@ -8,9 +8,9 @@
 // Small builders of reference lists and a readable form of collected property values.
 namespace propertyfixtures {
 
-inline bq::CatArray category(qint32 id, QList<qint32> propertyIds)
+inline bq::CategoryEntry category(qint32 id, QList<qint32> propertyIds)
 {
-    bq::CatArray entry;
+    bq::CategoryEntry entry;
     entry.id = id;
     entry.kind = u'b';
     entry.hasProperties = propertyIds.isEmpty() ? 0 : 1;

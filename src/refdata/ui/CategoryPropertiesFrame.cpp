@@ -85,7 +85,7 @@ void CategoryPropertiesFrame::ClearCSPControls()
 
 std::optional<bq::SelectedPropertyList> CategoryPropertiesFrame::CollectCSPValues(qsizetype categoryPosition) const
 {
-    const bq::CatArray* category = bq::CategoryAtPosition(m_lists, categoryPosition);
+    const bq::CategoryEntry* category = bq::CategoryAtPosition(m_lists, categoryPosition);
     if (category == nullptr || category->hasProperties != 1)
         return std::nullopt;
     bq::SelectedPropertyList values;
@@ -112,7 +112,7 @@ void CategoryPropertiesFrame::ReadComboValue(qint32 propertyId, qsizetype defini
     const QComboBox* control = combo(propertyId);
     if (control == nullptr || definitionPosition < 0 || definitionPosition >= m_lists.PropertyDefinitionList.size())
         return;
-    const QList<bq::CspValDesc>& options = m_lists.PropertyDefinitionList.at(definitionPosition).options;
+    const QList<bq::PropertyOption>& options = m_lists.PropertyDefinitionList.at(definitionPosition).options;
     const int selected = control->currentIndex();
     if (selected >= 0 && selected < options.size())
         values.append({propertyId, QString::number(options.at(selected).optionId)});
@@ -128,7 +128,7 @@ void CategoryPropertiesFrame::ShowCSPValues(const bq::SelectedPropertyList& valu
 {
     for (const bq::SelectedProperty& pair : values) {
         for (const qsizetype position : bq::DefinitionPositions(m_lists, pair.propertyId)) {
-            const bq::CatSpecPropTypeArray& definition = m_lists.PropertyDefinitionList.at(position);
+            const bq::CategoryPropertyDefinition& definition = m_lists.PropertyDefinitionList.at(position);
             if (definition.propertyType == 1)
                 SetComboIndex(pair.propertyId, bq::OptionPositionOfValue(definition, pair.value));
             else

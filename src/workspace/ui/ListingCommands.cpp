@@ -121,10 +121,7 @@ bool ListingCommands::openEditor(qint64 id, bool newListing)
     auto* editor = m_mainWindow->findChild<ListingEditor*>();
     if (!editor)
         return false;
-    // The editor reads the listing it works on from these until it has an interface of its own.
-    editor->setProperty("ListingId", id);
-    editor->setProperty("NewListing", newListing);
-    return editor->exec() == QDialog::Accepted;
+    return editor->editListing(id, newListing);
 }
 
 void ListingCommands::newListing()

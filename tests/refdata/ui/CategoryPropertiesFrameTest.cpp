@@ -50,7 +50,7 @@ void CategoryPropertiesFrameTest::init()
     QList<qint32> sixteen;
     QList<qint32> thirtyOne;
     for (qint32 id = 1; id <= 31; ++id) {
-        bq::CatSpecPropTypeArray definition{id, u"Tulajdonság %1"_s.arg(id), 0, 0, {}};
+        bq::CategoryPropertyDefinition definition{id, u"Tulajdonság %1"_s.arg(id), 0, 0, {}};
         if (id == 1) {
             definition = {1, u"Méret"_s, 1, 1, {{7, u"Kicsi"_s}, {8, u"Nagy"_s}, {7, u"Kicsi (új)"_s}}};
         } else if (id == 3) {

@@ -390,10 +390,11 @@ private Q_SLOTS:
         program.start();
         MainWindow& main = program.main();
         onNextModal([](QWidget* modal) {
-            QVERIFY(qobject_cast<ListingEditor*>(modal));
-            QVERIFY(modal->property("NewListing").toBool());
-            QVERIFY(modal->property("ListingId").toLongLong() > 0);
-            static_cast<QDialog*>(modal)->reject();
+            auto* editor = qobject_cast<ListingEditor*>(modal);
+            QVERIFY(editor);
+            QVERIFY(editor->isNewListing());
+            QVERIFY(editor->listingId() > 0);
+            editor->reject();
         });
         control<QAction>(main, "menuNewAuktion")->trigger();
         QCOMPARE(program.value(u"SELECT count(*) FROM MarlioQor"_s).toInt(), 0);
