@@ -9,6 +9,7 @@
 #include "workspace/ui/ApplicationWindows.h"
 #include "workspace/ui/MainWindowStartup.h"
 #include "workspace/ui/MainWindow.h"
+#include "workspace/ui/WindowNames.h"
 #include "support/WindowControls.h"
 
 #include <QAction>
@@ -146,6 +147,25 @@ private Q_SLOTS:
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
         QVERIFY(program.windows.mainWindow->findChild<QObject*>(u"TWebModule2"_s));
+    }
+
+    void everyWindowCarriesItsOriginalName()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        QList<QObject*> objects = program.windows.mainWindow->findChildren<QObject*>();
+        objects.append(program.windows.mainWindow);
+        int windows = 0;
+        for (QObject* object : objects) {
+            const QByteArray className = object->metaObject()->className();
+            for (const WindowName& name : WindowNames()) {
+                if (className != name.className || name.frame)
+                    continue;
+                QCOMPARE(object->objectName(), QString::fromLatin1(name.originalName));
+                ++windows;
+            }
+        }
+        QCOMPARE(windows, 20);
     }
 
     void exitOffersToSaveAWorkingCopyWithRows()
