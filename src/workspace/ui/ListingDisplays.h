@@ -77,7 +77,7 @@ public:
     void loadWholeTable();
 
 Q_SIGNALS:
-    // Step three of the tab switch: the window enables the tab's commands and places buttons.
+    // The tab switch is done: the window enables the tab's commands and places its buttons.
     void tabShown(int tab);
     // A list was captioned: its tab's commands are enabled when it has rows.
     void listCaptioned(int tab, bool hasRows);

@@ -232,7 +232,7 @@ void MainWindow::createButtons()
     m_wholeDatabaseButton = addGridButton(u"Button3"_s, u"Teljes adatbázis"_s);
     m_wholeDatabaseButton->setEnabled(true);
     m_newListingButton->setEnabled(true);
-    // The preview, the bulk modification, the fee calculation and the upload have no handler yet.
+    // The preview, the bulk modification, the fee calculation and the upload have no handler.
     m_unavailable = {m_previewButton, m_bulkButton, m_feeButton, m_uploadButton, m_previewAction, m_feeEstimateAction, m_uploadAction,
                   m_uploadTool, m_feeTool};
 }

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(program.find<QPushButton>(u"CopyToEditButton"_s)->isVisible());
         QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 504);
 
-        // The pop-up menus carry every entry; those of later parts are disabled.
+        // The pop-up menus carry every entry; those without a handler are disabled.
         auto* popup = program.find<QMenu>(u"DBGrid3Menu"_s);
         QStringList entries;
         for (QAction* action : popup->actions())
