@@ -5,16 +5,13 @@
 
 namespace sim {
 
-// Accounts of the seed.
-inline constexpr auto DemoLogin = "demo";          // password "demo", feature 2
-inline constexpr auto DisabledLogin = "letiltott"; // password "letiltott", account disabled
-inline constexpr auto SecondSellerLogin = "kovacsbolt"; // password "kovacs123"
 inline constexpr int DefaultToolVersion = 27;
 
-// Fills an empty store with realistic Hungarian data: the category tree with its properties,
-// countries (506 = Magyarország), the regions (the 19 counties, "Budapest", "Külföld"),
-// accounts, delivery templates, listings with pictures and sold items. `now` is the time the
-// seed counts back from (seconds since 1970).
+// Fills an empty store with realistic Hungarian data from the seed files built into the program:
+// the category tree with its properties, countries (506 = Magyarország), the regions (the 19
+// counties, "Budapest", "Külföld"), accounts ("demo"/"demo" with feature 2, the disabled
+// "letiltott"/"letiltott", "kovacsbolt"/"kovacs123"), delivery templates, listings with pictures
+// and sold items. `now` is the time the seed counts back from (seconds since 1970).
 bq::Status SeedStore(SimStore& store, qint64 now);
 
 } // namespace sim
