@@ -3,9 +3,10 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "core/DatabaseConnection.h"
+#include "core/DefaultDatabases.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
-#include "core/SchemaUpgrade.h"
+#include "core/OpenDatabaseFile.h"
 #include "core/ScopedTransaction.h"
 #include "core/TextHelpers.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -37,27 +38,29 @@ const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcs
 // program upgrades a file it opens. --db, else the default database of the settings.
 bool openDatabase(CliContext& context, bq::DatabaseConnection& connection, bq::DatabaseKind kind)
 {
-    const QString key = kind == bq::DatabaseKind::Sold ? u"GSD"_s : u"GDD"_s;
-    const QString file = context.databaseFile.isEmpty() ? bq::DecodeBase64Text(context.settings.ReadSetting(key))
+    const QString file = context.databaseFile.isEmpty() ? bq::DefaultDatabases(context.settings).fileOf(kind)
                                                         : context.databaseFile;
     if (file.isEmpty()) {
         context.fail(kNoDatabase);
         return false;
     }
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    if (!bq::DatabaseConnection::IsDatabaseFile(absolute)) {
+    const bq::DatabaseOpenResult opened = bq::OpenDatabaseFile(connection, absolute, kind, context.interaction);
+    if (opened)
+        return true;
+    switch (opened.error().failure) {
+    case bq::DatabaseOpenFailure::NotADatabase:
         context.fail(bq::Messages().databaseLoadWrongKind + absolute);
-        return false;
-    }
-    if (bq::Status opened = connection.open(absolute); !opened) {
-        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.errorText());
-        return false;
-    }
-    if (!connection.hasTable(bq::MainTableOf(kind)) || !bq::UpgradeSchema(connection, kind, context.interaction)) {
+        break;
+    case bq::DatabaseOpenFailure::CannotOpen:
+        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.error().engineText);
+        break;
+    case bq::DatabaseOpenFailure::WrongKind:
+    case bq::DatabaseOpenFailure::UpgradeFailed:
         context.fail(u"Nem megfelelő adatbázisfájl: "_s + absolute);
-        return false;
+        break;
     }
-    return true;
+    return false;
 }
 
 // "--ids 1,2,3": the listing IDs in the order given.

@@ -33,7 +33,7 @@ bq::ColumnChoiceList ColumnChooser::currentChoices(DataGrid* grid) const
 
 void ColumnChooser::Oszlopokmdostsa2Click()
 {
-    const bool soldView = m_state.databases.soldViewShown();
+    const bool soldView = m_sold.isShown();
     DataGrid* grid = soldView ? m_sold.DBGrid8 : m_displays.grid(ListingDisplays::Plain, m_displays.currentTab());
     if (soldView)
         m_sold.ApplyCaptions();

@@ -95,7 +95,7 @@ void ListingCommands::duplicateFrom(DataGrid* source, bool alsoUploaded)
 
 void ListingCommands::DeleteBCust2Click()
 {
-    if (m_state.databases.soldViewShown()) {
+    if (m_sold.isShown()) {
         m_sold.deleteSelected();
         return;
     }
@@ -110,7 +110,7 @@ void ListingCommands::DeleteBCust2Click()
 
 void ListingCommands::selectallClick1()
 {
-    if (m_state.databases.soldViewShown())
+    if (m_sold.isShown())
         m_sold.DBGrid8->selectAll();
     else
         m_displays.activeGrid()->selectAll();

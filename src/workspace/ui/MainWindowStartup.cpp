@@ -2,6 +2,7 @@
 
 #include "core/ui/TOKRightDlg.h"
 #include "workspace/ui/TForm1.h"
+#include "workspace/ui/TFrame1.h"
 
 #include <QAction>
 
@@ -32,6 +33,7 @@ void MainWindowStartup::switchToListingView()
 {
     m_main.Panel9->hide();
     m_main.Panel1->show();
+    m_main.SearchFrame->show();
 }
 
 void MainWindowStartup::restoreMessageWindow()

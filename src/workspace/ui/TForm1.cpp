@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/MessageTable.h"
-#include "core/TextHelpers.h"
 #include "core/UserInteraction.h"
 #include "core/ui/TForm14.h"
 #include "workspace/ListingLists.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -356,7 +354,7 @@ void TForm1::showTabCommands(int tab)
     setCommandEnabled(menuCost, tab == bq::TabWaiting);
     setCommandEnabled(menuToEdit, tab == bq::TabWaiting);
     setCommandEnabled(menuUpload, tab == bq::TabWaiting);
-    if (!m_state.databases.soldViewShown()) {
+    if (!m_sold->isShown()) {
         placeGridButtons();
         PlaceToolbarForTab(tab);
     }
@@ -381,7 +379,7 @@ void TForm1::placeGridButtons()
         {PreviewButton, CostButton, ToEditButton, UploadRunButton},
         {MoveToEditButton, CopyToEditButton},
     };
-    const bool listingView = !m_state.databases.soldViewShown();
+    const bool listingView = !m_sold->isShown();
     const QList<QPushButton*>& shown = perTab[m_displays->currentTab()];
     const int top = kPanelTop + height() - 175;
     int left = 10;
@@ -462,15 +460,14 @@ void TForm1::resizeEvent(QResizeEvent* event)
     ResizePanel();
 }
 
-bool TForm1::isDefaultFile(const QString& key, const QString& file) const
+bq::DatabaseKind TForm1::shownKind() const
 {
-    const QString stored = bq::DecodeBase64Text(m_state.settings.ReadSetting(key));
-    return !stored.isEmpty() && QFileInfo(stored).absoluteFilePath() == QFileInfo(file).absoluteFilePath();
+    return m_sold->isShown() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings;
 }
 
 void TForm1::MySoldAuctionsClick()
 {
-    if (m_state.databases.soldViewShown())
+    if (m_sold->isShown())
         showListingView();
     else
         showSoldView();
@@ -478,7 +475,7 @@ void TForm1::MySoldAuctionsClick()
 
 void TForm1::showSoldView()
 {
-    m_state.databases.setSoldViewShown(true);
+    m_sold->setShown(true);
     m_displays->Panel1->hide();
     m_displays->Panel3->hide();
     m_sold->Panel9->show();
@@ -496,12 +493,12 @@ void TForm1::showSoldView()
     DeleteButton->show();
     placeGridButtons();
     m_search->viewSwitched(true);
-    MakeDefaultDb->setEnabled(!isDefaultFile(u"GSD"_s, m_state.databases.currentSoldFile()));
+    MakeDefaultDb->setEnabled(!m_state.databases.isCurrentDefault(bq::DatabaseKind::Sold));
 }
 
 void TForm1::showListingView()
 {
-    m_state.databases.setSoldViewShown(false);
+    m_sold->setShown(false);
     m_sold->Panel9->hide();
     (m_displays->searchMode() ? m_displays->Panel3 : m_displays->Panel1)->show();
     AuktionButton->menuAction()->setVisible(true);
@@ -516,7 +513,7 @@ void TForm1::showListingView()
     PlaceToolbarForTab(m_displays->currentTab());
     placeGridButtons();
     m_search->viewSwitched(false);
-    MakeDefaultDb->setEnabled(!isDefaultFile(u"GDD"_s, m_state.databases.currentListingsFile()));
+    MakeDefaultDb->setEnabled(!m_state.databases.isCurrentDefault(bq::DatabaseKind::Listings));
 }
 
 void TForm1::ApplyStoredColumnChoices()
@@ -526,22 +523,23 @@ void TForm1::ApplyStoredColumnChoices()
 
 void TForm1::Startdb()
 {
-    m_state.databases.Startdb();
+    m_state.databases.NewDatabase(shownKind());
 }
 
 void TForm1::OpenDBclick()
 {
-    m_state.databases.OpenDBclick();
+    if (m_state.databases.OpenChosenFile(shownKind()))
+        SearchFrame->show();
 }
 
 void TForm1::bnExtractClick()
 {
-    m_state.databases.bnExtractClick();
+    m_state.databases.SaveAs(shownKind());
 }
 
 void TForm1::MakeDefaultDbClick()
 {
-    m_state.databases.MakeDefaultDbClick();
+    m_state.databases.MakeDefault(shownKind());
 }
 
 void TForm1::listingsAboutToClose()
@@ -586,18 +584,13 @@ void TForm1::listingsOpening()
     if (m_displays->searchMode()) {
         m_displays->setSearchMode(false);
         m_displays->Panel3->hide();
-        if (!m_state.databases.soldViewShown())
+        if (!m_sold->isShown())
             m_displays->Panel1->show();
         SearchFrame->Button2->hide();
         placeGridButtons();
     }
     EditButton->setEnabled(true);
     AuktionButton->setEnabled(true);
-}
-
-void TForm1::searchFrameShown()
-{
-    SearchFrame->show();
 }
 
 void TForm1::menuHelpClick()
@@ -621,8 +614,7 @@ void TForm1::Exit()
         return;
     m_exiting = true;
     m_columns->storeColumnWidths();
-    m_state.databases.setSoldViewShown(Panel9->isVisible());
-    m_state.databases.OfferSave();
+    m_state.databases.OfferSave(Panel9->isVisible() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings);
     QApplication::exit(0);
 }
 

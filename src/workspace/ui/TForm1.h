@@ -21,6 +21,7 @@ class TFrame1;
 
 namespace bq {
 class AppState;
+enum class DatabaseKind;
 }
 
 // The main window: the hub of every command. It holds the two displays of the listing lists,
@@ -67,7 +68,6 @@ public:
     void listingsOpening() override;
     void makeDefaultEnabledChanged(bool enabled) override;
     void saveAsEnabled() override;
-    void searchFrameShown() override;
 
     QMenu* FileMenu;
     QMenu* EditButton;    // "Szerkesztés"
@@ -159,7 +159,7 @@ private:
     void placeGridButtons();
     void showListingView();
     void showSoldView();
-    bool isDefaultFile(const QString& key, const QString& file) const;
+    bq::DatabaseKind shownKind() const;
 
     bq::AppState& m_state;
     ListingDisplays* m_displays = nullptr;
