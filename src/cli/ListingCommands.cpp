@@ -17,13 +17,10 @@
 #include "workspace/ListingMoves.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/SoldItems.h"
-#include "workspace/UnicodeLower.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -165,21 +162,14 @@ int listListings(CliContext& context)
             return context.fail(u"Nincs ilyen oszlop: "_s + orderColumn);
     }
 
-    const bq::PagedQuery list = bq::ListingListQuery(*tab, search, order);
+    const bq::Result<QList<bq::ListingLine>> lines = bq::ReadListingLines(connection, *tab, search, order);
+    if (!lines)
+        return context.fail(lines.errorText());
     const bool withFaults = *tab == bq::TabWaiting;
-    bq::InstallUnicodeLower(connection.database());
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString()) + u" FROM MarlioQor WHERE "_s
-                  + list.condition.sql + u" ORDER BY "_s + list.order);
-    for (const QVariant& value : list.condition.values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return context.fail(query.lastError().text());
-    while (query.next()) {
-        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString();
+    for (const bq::ListingLine& line : *lines) {
+        context.out << line.id << '\t' << line.title;
         if (withFaults)
-            context.out << '\t' << query.value(2).toString();
+            context.out << '\t' << line.faults;
         context.out << '\n';
     }
     context.out.flush();
@@ -269,17 +259,11 @@ int listSold(CliContext& context)
     bq::DatabaseConnection connection(u"cli"_s);
     if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
         return 1;
-    const bq::PagedQuery list = bq::SoldListQuery(std::nullopt, u"Procod"_s);
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT Procod, ProductName, CustUserName, Status FROM QorSold WHERE "_s + list.condition.sql
-                  + u" ORDER BY "_s + list.order);
-    if (!query.exec())
-        return context.fail(query.lastError().text());
-    while (query.next()) {
-        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString() << '\t'
-                    << query.value(2).toString() << '\t' << query.value(3).toString() << '\n';
-    }
+    const bq::Result<QList<bq::SoldItemLine>> lines = bq::ReadSoldItemLines(connection);
+    if (!lines)
+        return context.fail(lines.errorText());
+    for (const bq::SoldItemLine& line : *lines)
+        context.out << line.productCode << '\t' << line.title << '\t' << line.buyer << '\t' << line.status << '\n';
     context.out.flush();
     return 0;
 }
