@@ -1,9 +1,9 @@
 #include "workspace/SoldItems.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
-#include "workspace/BoundIdList.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

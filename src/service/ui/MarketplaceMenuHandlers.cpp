@@ -1,6 +1,6 @@
 #include "service/ui/MarketplaceMenuHandlers.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/UserInteraction.h"
 #include "core/ui/TOKRightDlg.h"
 #include "refdata/RefreshSettings.h"

@@ -1,6 +1,6 @@
 #include "workspace/ui/ColumnChooser.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"

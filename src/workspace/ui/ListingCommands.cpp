@@ -1,6 +1,6 @@
 #include "workspace/ui/ListingCommands.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
 #include "editor/pictures/CheckMainPicture.h"

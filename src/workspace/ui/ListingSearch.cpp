@@ -1,6 +1,6 @@
 #include "workspace/ui/ListingSearch.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/UserInteraction.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/ui/ListingDisplays.h"

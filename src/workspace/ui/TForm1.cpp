@@ -1,6 +1,6 @@
 #include "workspace/ui/TForm1.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
 #include "core/ui/TForm14.h"

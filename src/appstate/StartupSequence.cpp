@@ -1,6 +1,6 @@
-#include "core/StartupSequence.h"
+#include "appstate/StartupSequence.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
 #include "core/StartupChoices.h"
