@@ -3,7 +3,7 @@
 #
 # The logic folders in layers, lowest first; the folders of one layer are separated by commas.
 # A logic file may include its own layer and the layers below it, never a layer above, and two
-# folders never include each other.
+# folders never include each other (CheckLogicLayers.cmake proves both).
 set(BQ_LOGIC_LAYERS
   core
   service
