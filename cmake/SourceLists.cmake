@@ -1,6 +1,16 @@
 # Sources are gathered per layer by folder: files under a `ui/` folder belong to the window
 # library, everything else under a subsystem folder belongs to the logic library.
-set(BQ_SUBSYSTEMS core service refdata workspace editor upload download exchange fees preview bulk)
+#
+# The logic folders in layers, lowest first; the folders of one layer are separated by commas.
+# A logic file may include its own layer and the layers below it, never a layer above, and two
+# folders never include each other (CheckLogicLayers.cmake proves both).
+set(BQ_LOGIC_LAYERS
+  core
+  service
+  refdata
+  "workspace,editor,upload,download,exchange,fees,preview,bulk"
+  appstate)
+string(REPLACE "," ";" BQ_SUBSYSTEMS "${BQ_LOGIC_LAYERS}")
 
 function(bq_collect_sources out_logic out_ui)
   set(recheck CONFIGURE_DEPENDS)

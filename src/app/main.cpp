@@ -1,12 +1,12 @@
 // The desktop program: fills the message table, prepares the data folder, creates every window
 // and runs the start-up sequence once the main window is shown.
+#include "appstate/AppState.h"
+#include "appstate/StartupSequence.h"
 #include "core/AppFolders.h"
-#include "core/AppState.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
 #include "core/SettingsFile.h"
 #include "core/SiteAddress.h"
-#include "core/StartupSequence.h"
 #include "core/WorkingCopies.h"
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"

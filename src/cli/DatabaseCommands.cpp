@@ -2,15 +2,16 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "core/DatabaseConnection.h"
+#include "core/DatabaseSummary.h"
 #include "core/DatabaseTexts.h"
 #include "core/EmptyDatabases.h"
-#include "core/ListingCodes.h"
 #include "core/MessageTable.h"
-#include "core/SchemaUpgrade.h"
+#include "core/OpenDatabaseFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -34,29 +35,36 @@ int databaseNew(CliContext& context)
     return 0;
 }
 
-// Opens a listings or sold-items file; prints the wrong-file message when it is neither.
-bool openKnownDatabase(CliContext& context, const QString& file, bq::DatabaseConnection& connection,
-                       bq::DatabaseKind* kind)
+struct KnownDatabase {
+    bq::DatabaseKind kind;
+    QStringList addedColumns;
+};
+
+// Opens a listings or sold-items file, whichever it is; prints the wrong-file message when it is
+// neither.
+std::optional<KnownDatabase> openKnownDatabase(CliContext& context, const QString& file,
+                                               bq::DatabaseConnection& connection, bq::SchemaCheck check)
 {
-    if (!bq::DatabaseConnection::IsDatabaseFile(file)) {
-        context.err << bq::Messages().databaseLoadWrongKind << QFileInfo(file).absoluteFilePath() << Qt::endl;
-        return false;
-    }
-    if (bq::Status opened = connection.open(file); !opened) {
-        context.err << bq::Messages().databaseLoadConnectError << QFileInfo(file).absoluteFilePath() << Qt::endl
-                    << opened.errorText() << Qt::endl;
-        return false;
-    }
-    if (connection.hasTable(bq::ListingsTable)) {
-        *kind = bq::DatabaseKind::Listings;
-        return true;
-    }
-    if (connection.hasTable(bq::SoldTable)) {
-        *kind = bq::DatabaseKind::Sold;
-        return true;
+    for (const bq::DatabaseKind kind : {bq::DatabaseKind::Listings, bq::DatabaseKind::Sold}) {
+        const bq::DatabaseOpenResult opened = bq::OpenDatabaseFile(connection, file, kind, context.interaction, check);
+        if (opened)
+            return KnownDatabase{kind, opened->addedColumns};
+        const bq::DatabaseOpenError& error = opened.error();
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        if (error.failure == bq::DatabaseOpenFailure::NotADatabase) {
+            context.err << bq::Messages().databaseLoadWrongKind << absolute << Qt::endl;
+            return std::nullopt;
+        }
+        if (error.failure == bq::DatabaseOpenFailure::CannotOpen) {
+            context.err << bq::Messages().databaseLoadConnectError << absolute << Qt::endl
+                        << error.engineText << Qt::endl;
+            return std::nullopt;
+        }
+        if (error.failure == bq::DatabaseOpenFailure::UpgradeFailed)
+            break;
     }
     context.err << bq::DatabaseTexts::wrongDatabaseFile() << Qt::endl;
-    return false;
+    return std::nullopt;
 }
 
 int databaseUpgrade(CliContext& context)
@@ -65,15 +73,10 @@ int databaseUpgrade(CliContext& context)
     if (file.isEmpty())
         return context.fail(u"Használat: db upgrade FÁJL"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    bq::DatabaseKind kind;
-    if (!openKnownDatabase(context, file, connection, &kind))
+    const std::optional<KnownDatabase> opened = openKnownDatabase(context, file, connection, bq::SchemaCheck::Upgrade);
+    if (!opened)
         return 1;
-    QStringList added;
-    if (!bq::UpgradeSchema(connection, kind, context.interaction, &added)) {
-        context.err << bq::DatabaseTexts::wrongDatabaseFile() << Qt::endl;
-        return 1;
-    }
-    for (const QString& column : added)
+    for (const QString& column : opened->addedColumns)
         context.out << column << Qt::endl;
     return 0;
 }
@@ -84,35 +87,18 @@ int databaseInfo(CliContext& context)
     if (file.isEmpty())
         return context.fail(u"Használat: db info FÁJL"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    bq::DatabaseKind kind;
-    if (!openKnownDatabase(context, file, connection, &kind))
+    const std::optional<KnownDatabase> opened = openKnownDatabase(context, file, connection, bq::SchemaCheck::None);
+    if (!opened)
         return 1;
-    QStringList tables;
-    QSqlQuery query(connection.database());
-    query.exec(u"SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name"_s);
-    while (query.next())
-        tables.append(query.value(0).toString());
-    context.out << "Fájl: " << connection.path() << Qt::endl << "Táblák: " << tables.join(u", "_s) << Qt::endl;
-    if (kind == bq::DatabaseKind::Sold) {
-        context.out << "Eladott tételek: " << connection.rowCount(bq::SoldTable) << Qt::endl;
+    const bq::DatabaseSummary summary = bq::SummarizeDatabase(connection, opened->kind);
+    context.out << "Fájl: " << connection.path() << Qt::endl << "Táblák: " << summary.tables.join(u", "_s) << Qt::endl;
+    if (opened->kind == bq::DatabaseKind::Sold) {
+        context.out << "Eladott tételek: " << summary.soldItems << Qt::endl;
         return 0;
     }
-    const struct {
-        QLatin1StringView state;
-        const char* caption;
-    } states[] = {
-        {bq::StateEditing, "Szerkesztés alatt álló aukciók"},
-        {bq::StateWaiting, "Feltöltésre váró aukciók"},
-        {bq::StateUploaded, "Feltöltött aukciók"},
-    };
-    QSqlQuery count(connection.database());
-    count.prepare(u"SELECT count(*) FROM MarlioQor WHERE Uploaded = ?"_s);
-    for (const auto& state : states) {
-        count.addBindValue(QString(state.state));
-        count.exec();
-        count.next();
-        context.out << QString::fromUtf8(state.caption) << ": " << count.value(0).toLongLong() << Qt::endl;
-    }
+    context.out << "Szerkesztés alatt álló aukciók: " << summary.editing << Qt::endl
+                << "Feltöltésre váró aukciók: " << summary.waiting << Qt::endl
+                << "Feltöltött aukciók: " << summary.uploaded << Qt::endl;
     return 0;
 }
 

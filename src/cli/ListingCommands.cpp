@@ -3,9 +3,10 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "core/DatabaseConnection.h"
+#include "core/DefaultDatabases.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
-#include "core/SchemaUpgrade.h"
+#include "core/OpenDatabaseFile.h"
 #include "core/ScopedTransaction.h"
 #include "core/TextHelpers.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -16,13 +17,10 @@
 #include "workspace/ListingMoves.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/SoldItems.h"
-#include "workspace/UnicodeLower.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -37,27 +35,29 @@ const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcs
 // program upgrades a file it opens. --db, else the default database of the settings.
 bool openDatabase(CliContext& context, bq::DatabaseConnection& connection, bq::DatabaseKind kind)
 {
-    const QString key = kind == bq::DatabaseKind::Sold ? u"GSD"_s : u"GDD"_s;
-    const QString file = context.databaseFile.isEmpty() ? bq::DecodeBase64Text(context.settings.ReadSetting(key))
+    const QString file = context.databaseFile.isEmpty() ? bq::DefaultDatabases(context.settings).fileOf(kind)
                                                         : context.databaseFile;
     if (file.isEmpty()) {
         context.fail(kNoDatabase);
         return false;
     }
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    if (!bq::DatabaseConnection::IsDatabaseFile(absolute)) {
+    const bq::DatabaseOpenResult opened = bq::OpenDatabaseFile(connection, absolute, kind, context.interaction);
+    if (opened)
+        return true;
+    switch (opened.error().failure) {
+    case bq::DatabaseOpenFailure::NotADatabase:
         context.fail(bq::Messages().databaseLoadWrongKind + absolute);
-        return false;
-    }
-    if (bq::Status opened = connection.open(absolute); !opened) {
-        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.errorText());
-        return false;
-    }
-    if (!connection.hasTable(bq::MainTableOf(kind)) || !bq::UpgradeSchema(connection, kind, context.interaction)) {
+        break;
+    case bq::DatabaseOpenFailure::CannotOpen:
+        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.error().engineText);
+        break;
+    case bq::DatabaseOpenFailure::WrongKind:
+    case bq::DatabaseOpenFailure::UpgradeFailed:
         context.fail(u"Nem megfelelő adatbázisfájl: "_s + absolute);
-        return false;
+        break;
     }
-    return true;
+    return false;
 }
 
 // "--ids 1,2,3": the listing IDs in the order given.
@@ -162,21 +162,14 @@ int listListings(CliContext& context)
             return context.fail(u"Nincs ilyen oszlop: "_s + orderColumn);
     }
 
-    const bq::PagedQuery list = bq::ListingListQuery(*tab, search, order);
+    const bq::Result<QList<bq::ListingLine>> lines = bq::ReadListingLines(connection, *tab, search, order);
+    if (!lines)
+        return context.fail(lines.errorText());
     const bool withFaults = *tab == bq::TabWaiting;
-    bq::InstallUnicodeLower(connection.database());
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString()) + u" FROM MarlioQor WHERE "_s
-                  + list.condition.sql + u" ORDER BY "_s + list.order);
-    for (const QVariant& value : list.condition.values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return context.fail(query.lastError().text());
-    while (query.next()) {
-        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString();
+    for (const bq::ListingLine& line : *lines) {
+        context.out << line.id << '\t' << line.title;
         if (withFaults)
-            context.out << '\t' << query.value(2).toString();
+            context.out << '\t' << line.faults;
         context.out << '\n';
     }
     context.out.flush();
@@ -266,17 +259,11 @@ int listSold(CliContext& context)
     bq::DatabaseConnection connection(u"cli"_s);
     if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
         return 1;
-    const bq::PagedQuery list = bq::SoldListQuery(std::nullopt, u"Procod"_s);
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT Procod, ProductName, CustUserName, Status FROM QorSold WHERE "_s + list.condition.sql
-                  + u" ORDER BY "_s + list.order);
-    if (!query.exec())
-        return context.fail(query.lastError().text());
-    while (query.next()) {
-        context.out << query.value(0).toLongLong() << '\t' << query.value(1).toString() << '\t'
-                    << query.value(2).toString() << '\t' << query.value(3).toString() << '\n';
-    }
+    const bq::Result<QList<bq::SoldItemLine>> lines = bq::ReadSoldItemLines(connection);
+    if (!lines)
+        return context.fail(lines.errorText());
+    for (const bq::SoldItemLine& line : *lines)
+        context.out << line.productCode << '\t' << line.title << '\t' << line.buyer << '\t' << line.status << '\n';
     context.out.flush();
     return 0;
 }

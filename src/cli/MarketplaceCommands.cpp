@@ -1,9 +1,9 @@
 // brontalqor-cli login, refresh, delivery-templates, categories and properties: the marketplace
 // connection and its reference data.
+#include "appstate/AppState.h"
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliLoginView.h"
-#include "core/AppState.h"
 #include "core/MessageTable.h"
 #include "refdata/ReferenceListLoader.h"
 

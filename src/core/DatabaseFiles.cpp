@@ -5,9 +5,7 @@
 #include "core/DatabaseTexts.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
-#include "core/SchemaUpgrade.h"
-#include "core/SettingsFile.h"
-#include "core/TextHelpers.h"
+#include "core/OpenDatabaseFile.h"
 #include "core/UserInteraction.h"
 
 #include <QDir>
@@ -39,8 +37,8 @@ QString quoted(const QString& path)
 
 DatabaseFiles::DatabaseFiles(const AppFolders& folders, SettingsFile& settings, UserInteraction& ui)
     : m_folders(folders),
-      m_settings(settings),
       m_ui(ui),
+      m_defaults(settings),
       m_currentListingsFile(QFileInfo(folders.workingListingsFile()).absoluteFilePath()),
       m_currentSoldFile(QFileInfo(folders.workingSoldFile()).absoluteFilePath())
 {
@@ -49,6 +47,16 @@ DatabaseFiles::DatabaseFiles(const AppFolders& folders, SettingsFile& settings, 
 QString& DatabaseFiles::currentFileOf(DatabaseKind kind)
 {
     return kind == DatabaseKind::Sold ? m_currentSoldFile : m_currentListingsFile;
+}
+
+const QString& DatabaseFiles::currentFile(DatabaseKind kind) const
+{
+    return kind == DatabaseKind::Sold ? m_currentSoldFile : m_currentListingsFile;
+}
+
+bool DatabaseFiles::isCurrentDefault(DatabaseKind kind) const
+{
+    return m_defaults.isDefault(kind, currentFile(kind));
 }
 
 QString DatabaseFiles::workingFileOf(DatabaseKind kind) const
@@ -87,26 +95,20 @@ void DatabaseFiles::setMakeDefaultEnabled(bool enabled)
     orNull(m_listener).makeDefaultEnabledChanged(enabled);
 }
 
-bool DatabaseFiles::OfferSave()
-{
-    return offerSaveFor(viewKind());
-}
-
-bool DatabaseFiles::offerSaveFor(DatabaseKind kind)
+bool DatabaseFiles::OfferSave(DatabaseKind kind)
 {
     if (!connectionOf(kind).isOpen() || currentFileOf(kind) != workingFileOf(kind) || visibleRows(kind) < 1)
         return true;
     const int answer = m_ui.showMessage({UserInteraction::Icon::Question, DatabaseTexts::saveCaption(),
                                          Messages().askSaveDatabase, {u"Igen"_s, u"Nem"_s}});
     if (answer == 0)
-        saveAs(kind);
+        SaveAs(kind);
     return true;
 }
 
-void DatabaseFiles::Startdb()
+void DatabaseFiles::NewDatabase(DatabaseKind kind)
 {
-    const DatabaseKind kind = viewKind();
-    OfferSave();
+    OfferSave(kind);
     if (connectionOf(kind).isOpen())
         closeDatabase(kind);
     (void)OpenWorkingCopy(kind);
@@ -135,12 +137,11 @@ Status DatabaseFiles::OpenWorkingCopy(DatabaseKind kind)
 
 bool DatabaseFiles::reopenPrevious(DatabaseKind kind, const QString& previous)
 {
-    return kind == DatabaseKind::Sold ? OpenSoldFile(previous) : OpenListingsFile(previous);
+    return OpenFile(kind, previous);
 }
 
-void DatabaseFiles::OpenDBclick()
+bool DatabaseFiles::OpenChosenFile(DatabaseKind kind)
 {
-    const DatabaseKind kind = viewKind();
     DatabaseConnection& connection = connectionOf(kind);
     if (kind == DatabaseKind::Listings)
         orNull(m_listener).listingsOpening();
@@ -149,93 +150,62 @@ void DatabaseFiles::OpenDBclick()
     const QString chosen = m_ui.pickOpenFile(DatabaseTexts::openDialogTitle(), m_folders.documents(),
                                              {DatabaseTexts::databaseFilter(), DatabaseTexts::anyFileFilter()});
     if (chosen.isEmpty())
-        return;
-    const QString path = QFileInfo(chosen).absoluteFilePath();
+        return false;
 
     if (connection.isOpen()) {
-        OfferSave();
+        OfferSave(kind);
         closeDatabase(kind);
     } else {
         orNull(m_listener).saveAsEnabled();
     }
 
-    if (!DatabaseConnection::IsDatabaseFile(path)) {
-        m_ui.error(Messages().databaseLoadWrongKind + path);
-        reopenPrevious(kind, previous);
-        orNull(m_listener).searchFrameShown();
-        return;
-    }
-    if (Status opened = connection.open(path); !opened) {
-        m_ui.error(Messages().databaseLoadConnectError + path + u"\r\n"_s + opened.errorText());
-        reopenPrevious(kind, previous);
-        orNull(m_listener).searchFrameShown();
-        return;
-    }
-    if (connection.hasTable(MainTableOf(kind)) && UpgradeSchema(connection, kind, m_ui)) {
-        setMakeDefaultEnabled(true);
-        currentFileOf(kind) = path;
-        announceReopened(kind, false);
-    } else {
-        closeDatabase(kind);
-        reopenPrevious(kind, previous);
-        m_ui.notice(DatabaseTexts::wrongDatabaseFile());
-    }
-    orNull(m_listener).searchFrameShown();
-}
-
-bool DatabaseFiles::OpenListingsFile(const QString& path)
-{
-    if (!QFile::exists(path))
-        return false;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    orNull(m_listener).listingsOpening();
-    if (m_listings.isOpen()) {
-        offerSaveFor(DatabaseKind::Listings);
-        closeDatabase(DatabaseKind::Listings);
-    } else {
-        orNull(m_listener).saveAsEnabled();
-    }
-    bool opened = DatabaseConnection::IsDatabaseFile(absolute) && m_listings.open(absolute).ok()
-        && m_listings.hasTable(ListingsTable);
+    const DatabaseOpenResult opened = OpenDatabaseFile(connection, chosen, kind, m_ui);
     if (opened) {
-        (void)UpgradeSchema(m_listings, DatabaseKind::Listings, m_ui);
-        m_currentListingsFile = absolute;
-    } else {
-        m_listings.close();
+        setMakeDefaultEnabled(true);
+        currentFileOf(kind) = opened->path;
+        announceReopened(kind, false);
+        return true;
     }
-    announceReopened(DatabaseKind::Listings, true);
-    orNull(m_listener).searchFrameShown();
-    return opened;
+    switch (opened.error().failure) {
+    case DatabaseOpenFailure::NotADatabase:
+    case DatabaseOpenFailure::CannotOpen:
+        m_ui.error(opened.errorText());
+        reopenPrevious(kind, previous);
+        break;
+    case DatabaseOpenFailure::WrongKind:
+    case DatabaseOpenFailure::UpgradeFailed:
+        closeDatabase(kind);
+        reopenPrevious(kind, previous);
+        m_ui.notice(opened.errorText());
+        break;
+    }
+    return true;
 }
 
-bool DatabaseFiles::OpenSoldFile(const QString& path)
+bool DatabaseFiles::OpenFile(DatabaseKind kind, const QString& path)
 {
     if (!QFile::exists(path))
         return false;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (m_sold.isOpen()) {
-        offerSaveFor(DatabaseKind::Sold);
-        closeDatabase(DatabaseKind::Sold);
+    DatabaseConnection& connection = connectionOf(kind);
+    if (kind == DatabaseKind::Listings)
+        orNull(m_listener).listingsOpening();
+    if (connection.isOpen()) {
+        OfferSave(kind);
+        closeDatabase(kind);
     } else {
         orNull(m_listener).saveAsEnabled();
     }
-    bool opened = DatabaseConnection::IsDatabaseFile(absolute) && m_sold.open(absolute).ok()
-        && m_sold.hasTable(SoldTable);
+    // A file opened by name (the default at start-up, or the previous file after a refused
+    // choice) stays open when its upgrade fails; a sold-items file is taken as it is.
+    const SchemaCheck check = kind == DatabaseKind::Sold ? SchemaCheck::None : SchemaCheck::UpgradeIfPossible;
+    const DatabaseOpenResult opened = OpenDatabaseFile(connection, path, kind, m_ui, check);
     if (opened)
-        m_currentSoldFile = absolute;
-    else
-        m_sold.close();
-    announceReopened(DatabaseKind::Sold, true);
-    orNull(m_listener).searchFrameShown();
-    return opened;
+        currentFileOf(kind) = opened->path;
+    announceReopened(kind, true);
+    return opened.ok();
 }
 
-void DatabaseFiles::bnExtractClick()
-{
-    saveAs(viewKind());
-}
-
-void DatabaseFiles::saveAs(DatabaseKind kind)
+void DatabaseFiles::SaveAs(DatabaseKind kind)
 {
     DatabaseConnection& connection = connectionOf(kind);
     QString chosen = m_ui.pickSaveFile(DatabaseTexts::saveDialogTitle(), m_folders.documents(),
@@ -277,12 +247,9 @@ void DatabaseFiles::showSaveReport(bool failed, const QString& oldFile, const QS
                       DatabaseTexts::saveCaption(), text, {DatabaseTexts::saveButton()}});
 }
 
-void DatabaseFiles::MakeDefaultDbClick()
+void DatabaseFiles::MakeDefault(DatabaseKind kind)
 {
-    if (m_soldView)
-        m_settings.WriteSetting(u"GSD"_s, EncodeBase64Text(m_currentSoldFile));
-    else
-        m_settings.WriteSetting(u"GDD"_s, EncodeBase64Text(m_currentListingsFile));
+    m_defaults.makeDefault(kind, currentFileOf(kind));
     m_ui.notice(DatabaseTexts::madeDefault());
 }
 

@@ -21,7 +21,6 @@ public:
     virtual void listingsOpening() {}
     virtual void makeDefaultEnabledChanged(bool enabled) { (void)enabled; }
     virtual void saveAsEnabled() {}
-    virtual void searchFrameShown() {}
 };
 
 } // namespace bq

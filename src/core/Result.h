@@ -13,12 +13,13 @@ struct Error {
     QString text;
 };
 
-// Either a value or an Error. Errors travel as values, never as exceptions.
-template <typename T>
+// Either a value or an error. Errors travel as values, never as exceptions. An error type other
+// than Error carries what a caller needs to tell failures apart, and its `text` member.
+template <typename T, typename E = Error>
 class [[nodiscard]] Result {
 public:
     Result(T value) : m_data(std::move(value)) {}
-    Result(Error error) : m_data(std::move(error)) {}
+    Result(E error) : m_data(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_data); }
     explicit operator bool() const { return ok(); }
@@ -29,26 +30,26 @@ public:
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
 
-    const Error& error() const { return std::get<Error>(m_data); }
+    const E& error() const { return std::get<E>(m_data); }
     QString errorText() const { return ok() ? QString() : error().text; }
 
 private:
-    std::variant<T, Error> m_data;
+    std::variant<T, E> m_data;
 };
 
-template <>
-class [[nodiscard]] Result<void> {
+template <typename E>
+class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
-    Result(Error error) : m_error(std::move(error)) {}
+    Result(E error) : m_error(std::move(error)) {}
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
-    const Error& error() const { return *m_error; }
+    const E& error() const { return *m_error; }
     QString errorText() const { return ok() ? QString() : m_error->text; }
 
 private:
-    std::optional<Error> m_error;
+    std::optional<E> m_error;
 };
 
 using Status = Result<void>;

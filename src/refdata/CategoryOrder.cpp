@@ -1,7 +1,7 @@
 #include "refdata/CategoryOrder.h"
 
-#include "fees/CategoryFeeTable.h"
 #include "refdata/CacheFile.h"
+#include "refdata/CategoryFeeTable.h"
 
 #include <QHash>
 

@@ -1,6 +1,5 @@
 #include "refdata/DeliveryTemplates.h"
 
-#include "bulk/BulkFieldTable.h"
 #include "core/AppFolders.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
@@ -74,15 +73,13 @@ Status DeliveryTemplateFiles::write(const QList<deliverytemplate>& templates) co
     return {};
 }
 
-Status DeliveryTemplateFiles::DeliveryTemplatesFromFile(DeliveryTemplateList& list, BulkFieldTable& bulkFields) const
+Status DeliveryTemplateFiles::DeliveryTemplatesFromFile(DeliveryTemplateList& list, bool* fileFound) const
 {
-    BulkField* payment = bulkFields.entryForColumn(u"Payment"_s);
-    if (!QFile::exists(m_templates))
+    const bool found = QFile::exists(m_templates);
+    if (fileFound)
+        *fileFound = found;
+    if (!found)
         return {};
-    if (payment) {
-        payment->options.clear();
-        payment->codes.clear();
-    }
     list.clear();
     for (const QString& line : ReadCacheFileLines(m_templates)) {
         const QStringList fields = SplitFields(line, u';');
@@ -92,10 +89,6 @@ Status DeliveryTemplateFiles::DeliveryTemplatesFromFile(DeliveryTemplateList& li
         t.name = StripFirstAndLast(fieldAt(fields, 1));
         t.description = StripFirstAndLast(fieldAt(fields, 2));
         list.append(t);
-        if (payment && !t.name.isEmpty()) {
-            payment->options.append(t.name);
-            payment->codes.append(QString::number(t.id));
-        }
     }
 
     QList<QStringList> itemFields;

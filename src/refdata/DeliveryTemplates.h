@@ -8,7 +8,6 @@
 namespace bq {
 
 class AppFolders;
-class BulkFieldTable;
 struct deliverytemplate;
 
 // One delivery way of a delivery template.
@@ -43,10 +42,9 @@ public:
     // is written beside its name and put in place whole.
     Status write(const QList<deliverytemplate>& templates) const;
 
-    // Loads both files into `list` and the names and ids into the "Payment" choices of the bulk
-    // modification. A missing template file leaves both as they are; a malformed number stops
-    // the load with an error, keeping the templates read so far.
-    Status DeliveryTemplatesFromFile(DeliveryTemplateList& list, BulkFieldTable& bulkFields) const;
+    // Loads both files into `list`. A missing template file leaves it as it is (`fileFound` tells
+    // which); a malformed number stops the load with an error, keeping the templates read so far.
+    Status DeliveryTemplatesFromFile(DeliveryTemplateList& list, bool* fileFound = nullptr) const;
 
     const QString& templatesFile() const { return m_templates; }
     const QString& itemsFile() const { return m_items; }

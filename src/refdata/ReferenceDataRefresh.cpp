@@ -152,4 +152,11 @@ Status ReferenceDataRefresh::downloadNumberedNames(const QString& path, const QS
     return written(file.commit(), path);
 }
 
+Result<qint32> ReferenceDataRefresh::RefreshAfterLogin()
+{
+    if (Status done = RefreshReferenceData(false, false, false); !done)
+        return done.error();
+    return m_lists.ServerToolVersion;
+}
+
 } // namespace bq

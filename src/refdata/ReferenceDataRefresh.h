@@ -30,6 +30,9 @@ public:
     Status RefreshReferenceData(bool refreshCategories, bool checkCountriesRegions, bool loadLists,
                                 const QDateTime& now = QDateTime::currentDateTime());
 
+    // The refresh after a login (no switch set); answers the program version the service announced.
+    Result<qint32> RefreshAfterLogin();
+
     const ReferenceCacheFiles& files() const { return m_files; }
 
 private:

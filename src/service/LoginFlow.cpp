@@ -4,18 +4,15 @@
 #include "core/MessageTable.h"
 #include "core/SettingsFile.h"
 #include "core/UserInteraction.h"
-#include "refdata/ReferenceLists.h"
 #include "service/LoginSession.h"
 
 using namespace Qt::StringLiterals;
 
 namespace bq {
 
-LoginFlow::LoginFlow(LoginSession& session, SettingsFile& settings, const ReferenceLists& lists, UserInteraction& ui,
-                     Refresh afterLoginRefresh)
+LoginFlow::LoginFlow(LoginSession& session, SettingsFile& settings, UserInteraction& ui, Refresh afterLoginRefresh)
     : m_session(session),
       m_settings(settings),
-      m_lists(lists),
       m_ui(ui),
       m_refresh(std::move(afterLoginRefresh))
 {
@@ -61,7 +58,7 @@ bool LoginFlow::StartLogin(LoginView& view)
 bool LoginFlow::passVersionGate(LoginView& view)
 {
     m_ui.setBusy(true);
-    const Status refreshed = m_refresh ? m_refresh() : Status();
+    const Result<qint32> refreshed = m_refresh();
     m_ui.setBusy(false);
     if (!refreshed) {
         // Without the version record the gate cannot pass: stay logged out and say why.
@@ -70,7 +67,7 @@ bool LoginFlow::passVersionGate(LoginView& view)
         view.setLoggedIn(false);
         return false;
     }
-    if (m_lists.ServerToolVersion == ToolVersionNumber) {
+    if (*refreshed == ToolVersionNumber) {
         view.setLoggedIn(true);
         view.setUserMessage(Messages().welcomeUserPrefix + m_session.state().userName + u'!',
                             Messages().welcomeGreeting);

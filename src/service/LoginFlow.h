@@ -9,7 +9,6 @@
 namespace bq {
 
 class LoginSession;
-class ReferenceLists;
 class SettingsFile;
 class UserInteraction;
 
@@ -33,10 +32,10 @@ public:
 // after login and the program-version gate; and logout.
 class LoginFlow final {
 public:
-    using Refresh = std::function<Status()>;
+    // The refresh after a login; answers the program version the marketplace announces.
+    using Refresh = std::function<Result<qint32>()>;
 
-    LoginFlow(LoginSession& session, SettingsFile& settings, const ReferenceLists& lists, UserInteraction& ui,
-              Refresh afterLoginRefresh);
+    LoginFlow(LoginSession& session, SettingsFile& settings, UserInteraction& ui, Refresh afterLoginRefresh);
 
     // Runs one complete login; true when the user is logged in afterwards.
     bool StartLogin(LoginView& view);
@@ -50,7 +49,6 @@ private:
 
     LoginSession& m_session;
     SettingsFile& m_settings;
-    const ReferenceLists& m_lists;
     UserInteraction& m_ui;
     Refresh m_refresh;
 };

@@ -1,11 +1,11 @@
 #include "upload/CheckListingsForUpload.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
 #include "core/UserInteraction.h"
 #include "upload/UploadCheckRules.h"
-#include "workspace/BoundIdList.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,12 @@
 #include "workspace/ListingLists.h"
 
+#include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "workspace/ColumnCaptions.h"
+#include "workspace/UnicodeLower.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +66,27 @@ QString ListingOrderClause(const QStringList& tableColumns, const QString& colum
             return name + (descending ? u" DESC"_s : u" ASC"_s);
     }
     return {};
+}
+
+Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,
+                                            const std::optional<SqlCondition>& search, const QString& order)
+{
+    const PagedQuery list = ListingListQuery(tab, search, order);
+    const bool withFaults = tab == TabWaiting;
+    InstallUnicodeLower(listings.database());
+    QSqlQuery query(listings.database());
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString()) + u" FROM MarlioQor WHERE "_s
+                  + list.condition.sql + u" ORDER BY "_s + list.order);
+    for (const QVariant& value : list.condition.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return Error{query.lastError().text()};
+    QList<ListingLine> lines;
+    while (query.next())
+        lines.append({query.value(0).toLongLong(), query.value(1).toString(),
+                      withFaults ? query.value(2).toString() : QString()});
+    return lines;
 }
 
 } // namespace bq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "workspace/PagedSqlModel.h"
 
 #include <QLatin1StringView>
@@ -8,6 +9,8 @@
 #include <optional>
 
 namespace bq {
+
+class DatabaseConnection;
 
 // The three listing lists, one per tab: 0 editing, 1 waiting for upload, 2 uploaded.
 inline constexpr int ListingTabCount = 3;
@@ -27,5 +30,16 @@ PagedQuery ListingListQuery(int tab, const std::optional<SqlCondition>& search, 
 // An order clause from a column name given by the user: the name must be a column of the
 // listings table (any letter case), the direction is added. Empty when the name is not one.
 QString ListingOrderClause(const QStringList& tableColumns, const QString& column, bool descending);
+
+// One listing of a list as the command line prints it; the faults only on the waiting list.
+struct ListingLine {
+    qint64 id = 0;
+    QString title;
+    QString faults;
+};
+
+// The listings of one tab, narrowed by a search, in the order of `order`.
+Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,
+                                            const std::optional<SqlCondition>& search, const QString& order);
 
 } // namespace bq

@@ -1,10 +1,10 @@
 #include "workspace/ListingMoves.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
 #include "core/UserInteraction.h"
-#include "workspace/BoundIdList.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

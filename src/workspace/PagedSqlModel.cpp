@@ -1,7 +1,7 @@
 #include "workspace/PagedSqlModel.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
-#include "workspace/BoundIdList.h"
 #include "workspace/UnicodeLower.h"
 
 #include <QSqlError>

@@ -1,9 +1,9 @@
 #include "workspace/SoldItems.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
-#include "workspace/BoundIdList.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -98,6 +98,24 @@ Status DeleteSoldItems(DatabaseConnection& sold, const QList<qint64>& productCod
 Status DeleteFinishedSoldItems(DatabaseConnection& sold)
 {
     return run(sold, u"DELETE FROM QorSold WHERE Status = ?"_s, QString(SoldStatusFinished));
+}
+
+Result<QList<SoldItemLine>> ReadSoldItemLines(const DatabaseConnection& sold)
+{
+    const PagedQuery list = SoldListQuery(std::nullopt, u"Procod"_s);
+    QSqlQuery query(sold.database());
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT Procod, ProductName, CustUserName, Status FROM QorSold WHERE "_s + list.condition.sql
+                  + u" ORDER BY "_s + list.order);
+    for (const QVariant& value : list.condition.values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return Error{query.lastError().text()};
+    QList<SoldItemLine> lines;
+    while (query.next())
+        lines.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+                      query.value(3).toString()});
+    return lines;
 }
 
 } // namespace bq

@@ -36,6 +36,17 @@ private:
     QString m_activeIndex;
 };
 
+// One sold item as the command line prints it.
+struct SoldItemLine {
+    qint64 productCode = 0;
+    QString title;
+    QString buyer;
+    QString status;
+};
+
+// The sold items the view shows, in product-code order.
+Result<QList<SoldItemLine>> ReadSoldItemLines(const DatabaseConnection& sold);
+
 // Deletes the sold items with these product codes ("Törlés" in the sold-items view).
 Status DeleteSoldItems(DatabaseConnection& sold, const QList<qint64>& productCodes);
 // "Befejezettek törlése": deletes every finished item, selected or not.

@@ -181,13 +181,13 @@ TEST_F(DatabaseFilesTest, ASecondProgramOnAnOpenFileIsRefused)
 TEST_F(DatabaseFilesTest, OpeningAFileOfTheOtherKindIsRefusedAndThePreviousFileReopened)
 {
     const QString listings = newListingsFile(u"mine.vdb"_s);
-    ASSERT_TRUE(files.OpenListingsFile(listings));
+    ASSERT_TRUE(files.OpenFile(bq::DatabaseKind::Listings, listings));
     const QString soldFile = test.path(u"sold.vdb"_s);
     ASSERT_TRUE(QFile::copy(test.folders.shippedSoldFile(), soldFile));
     const QByteArray soldBefore = [&] { QFile f(soldFile); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
     ui.queueFile(soldFile);
-    files.OpenDBclick();
+    files.OpenChosenFile(bq::DatabaseKind::Listings);
 
     EXPECT_EQ(ui.messageTexts(), QStringList{bq::DatabaseTexts::wrongDatabaseFile()});
     EXPECT_EQ(ui.messages().first().caption, u"Figyelem!"_s);
@@ -209,7 +209,7 @@ TEST_F(DatabaseFilesTest, AFileThatIsNoDatabaseNamesTheChosenFileAndKeepsThePrev
     file.close();
 
     ui.queueFile(junk);
-    files.OpenDBclick();
+    files.OpenChosenFile(bq::DatabaseKind::Listings);
     EXPECT_EQ(ui.messageTexts(), QStringList{u"Database file - "_s + QFileInfo(junk).absoluteFilePath()});
     EXPECT_TRUE(files.listings().isOpen());
     EXPECT_EQ(files.currentListingsFile(), QFileInfo(test.folders.workingListingsFile()).absoluteFilePath());
@@ -223,7 +223,7 @@ TEST_F(DatabaseFilesTest, SaveAsCopiesTheDatabaseSwitchesToTheCopyAndReportsBoth
     const QString target = test.path(u"mentett"_s);
 
     ui.queueFile(target);
-    files.bnExtractClick();
+    files.SaveAs(bq::DatabaseKind::Listings);
 
     const QString saved = target + u".vdb"_s;
     ASSERT_EQ(ui.messages().size(), 1);
@@ -235,16 +235,16 @@ TEST_F(DatabaseFilesTest, SaveAsCopiesTheDatabaseSwitchesToTheCopyAndReportsBoth
     EXPECT_EQ(files.listings().rowCount(u"MarlioQor"_s), 1);
     EXPECT_TRUE(files.makeDefaultEnabled());
 
-    files.MakeDefaultDbClick();
+    files.MakeDefault(bq::DatabaseKind::Listings);
     EXPECT_EQ(bq::DecodeBase64Text(settings.ReadSetting(u"GDD"_s)), saved);
 }
 
 TEST_F(DatabaseFilesTest, SaveAsOntoTheOpenFileItselfDoesNothing)
 {
     const QString listings = newListingsFile(u"same.vdb"_s);
-    ASSERT_TRUE(files.OpenListingsFile(listings));
+    ASSERT_TRUE(files.OpenFile(bq::DatabaseKind::Listings, listings));
     ui.queueFile(listings);
-    files.bnExtractClick();
+    files.SaveAs(bq::DatabaseKind::Listings);
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(files.currentListingsFile(), listings);
 }
@@ -252,12 +252,12 @@ TEST_F(DatabaseFilesTest, SaveAsOntoTheOpenFileItselfDoesNothing)
 TEST_F(DatabaseFilesTest, OfferSaveAsksOnlyForAWorkingCopyWithRows)
 {
     ASSERT_TRUE(files.OpenWorkingCopy(bq::DatabaseKind::Listings).ok());
-    files.OfferSave();
+    files.OfferSave(bq::DatabaseKind::Listings);
     EXPECT_TRUE(ui.messages().isEmpty()) << "empty working copy";
 
     QSqlQuery(files.listings().database()).exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('a', 'a')"_s);
     ui.queueAnswer(u"Nem"_s);
-    files.OfferSave();
+    files.OfferSave(bq::DatabaseKind::Listings);
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_EQ(ui.messages().first().text, u"Szeretné menteni az adatbázist?"_s);
     EXPECT_EQ(ui.messages().first().caption, u"Mentés"_s);
@@ -265,10 +265,10 @@ TEST_F(DatabaseFilesTest, OfferSaveAsksOnlyForAWorkingCopyWithRows)
 
     ui.clear();
     const QString named = newListingsFile(u"named.vdb"_s);
-    ASSERT_TRUE(files.OpenListingsFile(named));
+    ASSERT_TRUE(files.OpenFile(bq::DatabaseKind::Listings, named));
     QSqlQuery(files.listings().database()).exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('a', 'n')"_s);
     ui.clear();
-    files.Startdb();
+    files.NewDatabase(bq::DatabaseKind::Listings);
     EXPECT_TRUE(ui.messages().isEmpty()) << "a named file is never offered for saving";
     EXPECT_EQ(files.currentListingsFile(), QFileInfo(test.folders.workingListingsFile()).absoluteFilePath());
     EXPECT_EQ(files.listings().rowCount(u"MarlioQor"_s), 0);
@@ -281,7 +281,7 @@ TEST_F(DatabaseFilesTest, NewDatabaseOnAWorkingCopyWithRowsAsksFirstAndSavesOnYe
     QSqlQuery(files.listings().database()).exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('a', 'n')"_s);
     ui.queueAnswer(u"Igen"_s);
     ui.queueFile(test.path(u"kept.vdb"_s));
-    files.Startdb();
+    files.NewDatabase(bq::DatabaseKind::Listings);
 
     bq::DatabaseConnection kept(u"kept"_s);
     ASSERT_TRUE(kept.open(test.path(u"kept.vdb"_s)).ok());
@@ -289,20 +289,19 @@ TEST_F(DatabaseFilesTest, NewDatabaseOnAWorkingCopyWithRowsAsksFirstAndSavesOnYe
     EXPECT_EQ(files.listings().rowCount(u"MarlioQor"_s), 0);
 }
 
-TEST_F(DatabaseFilesTest, SoldViewWorksOnTheSoldItemsDatabase)
+TEST_F(DatabaseFilesTest, TheSoldItemsOperationsWorkOnTheSoldItemsDatabase)
 {
-    files.setSoldViewShown(true);
     ASSERT_TRUE(files.OpenWorkingCopy(bq::DatabaseKind::Sold).ok());
     QSqlQuery(files.sold().database()).exec(u"INSERT INTO QorSold (Procod, ProductName) VALUES (1, 'x')"_s);
     ui.queueAnswer(u"Nem"_s);
-    files.OfferSave();
+    files.OfferSave(bq::DatabaseKind::Sold);
     EXPECT_EQ(ui.messages().size(), 1);
 
     const QString target = test.path(u"eladott.vdb"_s);
     ui.queueFile(target);
-    files.bnExtractClick();
+    files.SaveAs(bq::DatabaseKind::Sold);
     EXPECT_EQ(files.currentSoldFile(), QFileInfo(target).absoluteFilePath());
-    files.MakeDefaultDbClick();
+    files.MakeDefault(bq::DatabaseKind::Sold);
     EXPECT_EQ(bq::DecodeBase64Text(settings.ReadSetting(u"GSD"_s)), QFileInfo(target).absoluteFilePath());
     EXPECT_TRUE(settings.ReadSetting(u"GDD"_s).isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "bulk/BulkFieldTable.h"
+#include "bulk/LoadDeliveryTemplates.h"
 #include "core/TextHelpers.h"
 #include "refdata/DeliveryTemplates.h"
 #include "service/WireTypes.h"
@@ -63,7 +64,7 @@ TEST_F(DeliveryTemplatesTest, WritesBothFilesAndLoadsThemBack)
     EXPECT_EQ(bytesOf(files.templatesFile()), QByteArray("7;'Alap';'Post\xE1n vagy fut\xE1rral'\r\n9;'Ingyenes';'\xC1tv\xE9tel'\r\n"));
     EXPECT_EQ(bytesOf(files.itemsFile()).split('\n').first(), QByteArray("7;70;1;'Posta 0';1000;1;2;3;4;5;6\r"));
 
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(list, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].name, u"Alap"_s);
     EXPECT_EQ(list[0].description, u"Postán vagy futárral"_s);
@@ -81,7 +82,7 @@ TEST_F(DeliveryTemplatesTest, EmptyNamesSemicolonsAndQuotesReadBackAsStored)
     ASSERT_TRUE(files.write({makeTemplate(1, QString(), u"leírás"_s, 0), makeTemplate(2, u"Bolt; hétvégén"_s, u"x"_s, 0),
                              makeTemplate(3, u"Józsi's"_s, u"y"_s, 0)})
                     .ok());
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(list, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].name, QString()) << "kept in the list";
     EXPECT_EQ(list[1].name, u"Bol"_s) << "cut at the first ;, then the quotes stripped";
@@ -92,7 +93,7 @@ TEST_F(DeliveryTemplatesTest, EmptyNamesSemicolonsAndQuotesReadBackAsStored)
 TEST_F(DeliveryTemplatesTest, WaysOfUnknownTemplatesAreNeverLoadedAndNoFileKeepsTheList)
 {
     bq::DeliveryTemplateList untouched = {{5, u"régi"_s, QString(), {}}};
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(untouched, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, untouched, bulk).ok());
     EXPECT_EQ(untouched.size(), 1) << "no template file: the list stays as it is";
 
     ASSERT_TRUE(files.write({makeTemplate(1, u"a"_s, u"b"_s, 1)}).ok());
@@ -100,7 +101,7 @@ TEST_F(DeliveryTemplatesTest, WaysOfUnknownTemplatesAreNeverLoadedAndNoFileKeeps
     ASSERT_TRUE(items.open(QIODevice::Append));
     items.write("99;1;1;'x';1;1;1;1;1;1;1\r\n");
     items.close();
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(list, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].items.size(), 1);
 }
@@ -108,9 +109,9 @@ TEST_F(DeliveryTemplatesTest, WaysOfUnknownTemplatesAreNeverLoadedAndNoFileKeeps
 TEST_F(DeliveryTemplatesTest, AnEmptyAnswerEmptiesBothFilesAndTheList)
 {
     ASSERT_TRUE(files.write({makeTemplate(1, u"a"_s, u"b"_s, 1)}).ok());
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(list, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     ASSERT_TRUE(files.write({}).ok());
-    ASSERT_TRUE(files.DeliveryTemplatesFromFile(list, bulk).ok());
+    ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     EXPECT_TRUE(list.isEmpty());
     EXPECT_TRUE(payment().options.isEmpty());
     EXPECT_TRUE(bytesOf(files.itemsFile()).isEmpty());
@@ -122,7 +123,7 @@ TEST_F(DeliveryTemplatesTest, AMalformedNumberStopsTheLoadKeepingWhatWasRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1;'a';'b'\r\nx;'c';'d'\r\n");
     file.close();
-    const bq::Status loaded = files.DeliveryTemplatesFromFile(list, bulk);
+    const bq::Status loaded = bq::LoadDeliveryTemplates(files, list, bulk);
     EXPECT_FALSE(loaded.ok());
     EXPECT_EQ(list.size(), 1);
 }

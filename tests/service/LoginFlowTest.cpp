@@ -1,9 +1,9 @@
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "refdata/ReferenceDataRefresh.h"
 #include "refdata/ReferenceLists.h"
-#include "core/TextHelpers.h"
 #include "service/AdapterAddress.h"
 #include "service/LoginFlow.h"
 #include "service/LoginSession.h"
@@ -59,7 +59,7 @@ protected:
     bq::MarlioServerPort port{s_sim->config(), bq::MarlioServerPort::SystemReceiveTimeout};
     bq::ReferenceDataRefresh refresh{test.folders, settings, lists, port};
     bq::LoginSession session{settings, port};
-    bq::LoginFlow flow{session, settings, lists, ui, [this] { return refresh.RefreshReferenceData(false, false, false); }};
+    bq::LoginFlow flow{session, settings, ui, [this] { return refresh.RefreshAfterLogin(); }};
     ScriptedLoginView view;
 };
 

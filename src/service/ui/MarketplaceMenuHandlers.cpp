@@ -1,6 +1,6 @@
 #include "service/ui/MarketplaceMenuHandlers.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/UserInteraction.h"
 #include "core/ui/UserMessageDialog.h"
 #include "refdata/RefreshSettings.h"

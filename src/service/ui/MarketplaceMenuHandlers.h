@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StartupSequence.h"
+#include "appstate/StartupSequence.h"
 #include "service/LoginFlow.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "workspace/ui/ColumnChooser.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
@@ -33,7 +33,7 @@ bq::ColumnChoiceList ColumnChooser::currentChoices(DataGrid* grid) const
 
 void ColumnChooser::chooseColumns()
 {
-    const bool soldView = m_state.databases.soldViewShown();
+    const bool soldView = m_sold.isShown();
     DataGrid* grid = soldView ? m_sold.grid : m_displays.grid(ListingDisplays::Plain, m_displays.currentTab());
     if (soldView)
         m_sold.applyCaptions();

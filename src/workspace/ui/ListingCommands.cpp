@@ -1,8 +1,9 @@
 #include "workspace/ui/ListingCommands.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
+#include "editor/pictures/CheckMainPicture.h"
 #include "editor/ui/ListingEditor.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ListingMoves.h"
@@ -10,10 +11,6 @@
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/SoldItemsView.h"
-
-#include <QBuffer>
-#include <QImageReader>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +92,7 @@ void ListingCommands::duplicateFrom(DataGrid* source, bool alsoUploaded)
 
 void ListingCommands::deleteSelected()
 {
-    if (m_state.databases.soldViewShown()) {
+    if (m_sold.isShown()) {
         m_sold.deleteSelected();
         return;
     }
@@ -110,7 +107,7 @@ void ListingCommands::deleteSelected()
 
 void ListingCommands::selectAll()
 {
-    if (m_state.databases.soldViewShown())
+    if (m_sold.isShown())
         m_sold.grid->selectAll();
     else
         m_displays.activeGrid()->selectAll();
@@ -159,17 +156,8 @@ void ListingCommands::checkMainPicture(DataGrid* grid, int row)
 {
     if (row < 0 || row >= grid->gridModel().rowCount() || !m_state.databases.listings().isOpen())
         return;
-    QSqlQuery query(m_state.databases.listings().database());
-    query.prepare(u"SELECT MainPic FROM MarlioQor WHERE ID = ?"_s);
-    query.addBindValue(grid->gridModel().keyAt(row));
-    if (!query.exec() || !query.next())
-        return;
-    QByteArray picture = query.value(0).toByteArray();
-    if (picture.isEmpty())
-        return;
-    QBuffer buffer(&picture);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    if (reader.read().isNull())
-        m_state.ui.error(bq::Messages().blobFieldNotJpeg);
+    const bq::Status usable =
+        bq::CheckMainPicture(m_state.databases.listings().database(), grid->gridModel().keyAt(row));
+    if (!usable)
+        m_state.ui.error(usable.errorText());
 }

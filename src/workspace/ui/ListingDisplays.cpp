@@ -1,6 +1,6 @@
 #include "workspace/ui/ListingDisplays.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/ListingCodes.h"
 #include "core/UserInteraction.h"
 #include "workspace/ColumnCaptions.h"

@@ -1,6 +1,6 @@
 #include "workspace/ui/ListingSearch.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/UserInteraction.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/ui/ListingDisplays.h"
@@ -25,7 +25,7 @@ ListingSearch::ListingSearch(bq::AppState& state, ListingDisplays& displays, Sol
 void ListingSearch::search()
 {
     const QString text = m_frame.searchTextEdit->text();
-    const bool soldView = m_state.databases.soldViewShown();
+    const bool soldView = m_sold.isShown();
     if (text.isEmpty()) {
         if (soldView ? m_sold.searching() : m_displays.searchMode())
             endSearch();
@@ -65,7 +65,7 @@ void ListingSearch::searchSold(const QString& text)
 
 void ListingSearch::endSearch()
 {
-    if (m_state.databases.soldViewShown()) {
+    if (m_sold.isShown()) {
         m_sold.endSearch();
     } else {
         m_displays.showTab(ListingDisplays::Plain, m_displays.currentTab());
@@ -82,7 +82,7 @@ void ListingSearch::endSearch()
 
 void ListingSearch::fieldChanged(int position)
 {
-    const bool prices = !m_state.databases.soldViewShown() && bq::IsPriceSearchField(position);
+    const bool prices = !m_sold.isShown() && bq::IsPriceSearchField(position);
     m_frame.setComparisonChoices(prices ? bq::PriceComparisonCaptions() : bq::TextComparisonCaptions());
 }
 

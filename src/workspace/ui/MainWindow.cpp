@@ -1,8 +1,7 @@
 #include "workspace/ui/MainWindow.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/MessageTable.h"
-#include "core/TextHelpers.h"
 #include "core/UserInteraction.h"
 #include "core/ui/AboutBox.h"
 #include "workspace/ListingLists.h"
@@ -19,7 +18,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -387,7 +385,7 @@ void MainWindow::showTabCommands(int tab)
     setCommandEnabled(m_feeEstimateAction, tab == bq::TabWaiting);
     setCommandEnabled(m_toEditingAction, tab == bq::TabWaiting);
     setCommandEnabled(m_uploadAction, tab == bq::TabWaiting);
-    if (!m_state.databases.soldViewShown()) {
+    if (!m_sold->isShown()) {
         placeGridButtons();
         placeToolbarForTab(tab);
     }
@@ -412,7 +410,7 @@ void MainWindow::placeGridButtons()
         {m_previewButton, m_feeButton, m_toEditingButton, m_uploadButton},
         {m_moveToEditingButton, m_copyToEditingButton},
     };
-    const bool listingView = !m_state.databases.soldViewShown();
+    const bool listingView = !m_sold->isShown();
     const QList<QPushButton*>& shown = perTab[m_displays->currentTab()];
     const int top = kPanelTop + height() - 175;
     int left = 10;
@@ -493,15 +491,14 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     layoutPanels();
 }
 
-bool MainWindow::isDefaultFile(const QString& key, const QString& file) const
+bq::DatabaseKind MainWindow::shownKind() const
 {
-    const QString stored = bq::DecodeBase64Text(m_state.settings.ReadSetting(key));
-    return !stored.isEmpty() && QFileInfo(stored).absoluteFilePath() == QFileInfo(file).absoluteFilePath();
+    return m_sold->isShown() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings;
 }
 
 void MainWindow::toggleSoldItemsView()
 {
-    if (m_state.databases.soldViewShown())
+    if (m_sold->isShown())
         showListingView();
     else
         showSoldView();
@@ -509,7 +506,7 @@ void MainWindow::toggleSoldItemsView()
 
 void MainWindow::showSoldView()
 {
-    m_state.databases.setSoldViewShown(true);
+    m_sold->setShown(true);
     m_displays->plainPanel->hide();
     m_displays->searchPanel->hide();
     m_sold->panel->show();
@@ -527,12 +524,12 @@ void MainWindow::showSoldView()
     m_deleteTool->show();
     placeGridButtons();
     m_search->viewSwitched(true);
-    m_makeDefaultDatabaseAction->setEnabled(!isDefaultFile(u"GSD"_s, m_state.databases.currentSoldFile()));
+    m_makeDefaultDatabaseAction->setEnabled(!m_state.databases.isCurrentDefault(bq::DatabaseKind::Sold));
 }
 
 void MainWindow::showListingView()
 {
-    m_state.databases.setSoldViewShown(false);
+    m_sold->setShown(false);
     m_sold->panel->hide();
     (m_displays->searchMode() ? m_displays->searchPanel : m_displays->plainPanel)->show();
     m_listingsMenu->menuAction()->setVisible(true);
@@ -547,7 +544,7 @@ void MainWindow::showListingView()
     placeToolbarForTab(m_displays->currentTab());
     placeGridButtons();
     m_search->viewSwitched(false);
-    m_makeDefaultDatabaseAction->setEnabled(!isDefaultFile(u"GDD"_s, m_state.databases.currentListingsFile()));
+    m_makeDefaultDatabaseAction->setEnabled(!m_state.databases.isCurrentDefault(bq::DatabaseKind::Listings));
 }
 
 void MainWindow::layoutForStartup()
@@ -560,6 +557,7 @@ void MainWindow::showListingPanels()
 {
     m_sold->panel->hide();
     m_displays->plainPanel->show();
+    m_searchFrame->show();
 }
 
 void MainWindow::enableCsvExport()
@@ -593,22 +591,23 @@ void MainWindow::applyStoredColumnChoices()
 
 void MainWindow::newDatabase()
 {
-    m_state.databases.Startdb();
+    m_state.databases.NewDatabase(shownKind());
 }
 
 void MainWindow::openDatabase()
 {
-    m_state.databases.OpenDBclick();
+    if (m_state.databases.OpenChosenFile(shownKind()))
+        m_searchFrame->show();
 }
 
 void MainWindow::saveDatabaseAs()
 {
-    m_state.databases.bnExtractClick();
+    m_state.databases.SaveAs(shownKind());
 }
 
 void MainWindow::makeDatabaseDefault()
 {
-    m_state.databases.MakeDefaultDbClick();
+    m_state.databases.MakeDefault(shownKind());
 }
 
 void MainWindow::listingsAboutToClose()
@@ -653,18 +652,13 @@ void MainWindow::listingsOpening()
     if (m_displays->searchMode()) {
         m_displays->setSearchMode(false);
         m_displays->searchPanel->hide();
-        if (!m_state.databases.soldViewShown())
+        if (!m_sold->isShown())
             m_displays->plainPanel->show();
         m_searchFrame->wholeDatabaseButton->hide();
         placeGridButtons();
     }
     m_editMenu->setEnabled(true);
     m_listingsMenu->setEnabled(true);
-}
-
-void MainWindow::searchFrameShown()
-{
-    m_searchFrame->show();
 }
 
 void MainWindow::openHelp()
@@ -688,8 +682,7 @@ void MainWindow::exitProgram()
         return;
     m_exiting = true;
     m_columns->storeColumnWidths();
-    m_state.databases.setSoldViewShown(m_sold->panel->isVisible());
-    m_state.databases.OfferSave();
+    m_state.databases.OfferSave(m_sold->panel->isVisible() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings);
     QApplication::exit(0);
 }
 

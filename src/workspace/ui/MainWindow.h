@@ -22,6 +22,7 @@ class SearchFrame;
 
 namespace bq {
 class AppState;
+enum class DatabaseKind;
 }
 
 // The main window: the hub of every command. It holds the two displays of the listing lists,
@@ -55,7 +56,7 @@ public:
     void layoutPanels(bool startUp = false);
     // The start-up layout: panels placed, the plain listing lists shown.
     void layoutForStartup();
-    // The listing lists shown, the sold-items view hidden.
+    // The listing lists and the search frame shown, the sold-items view hidden.
     void showListingPanels();
     void enableCsvExport();
     // The stored column choices and widths, applied once at start-up.
@@ -78,7 +79,6 @@ public:
     void listingsOpening() override;
     void makeDefaultEnabledChanged(bool enabled) override;
     void saveAsEnabled() override;
-    void searchFrameShown() override;
 
 Q_SIGNALS:
     void loginRequested();
@@ -111,7 +111,7 @@ private:
     void placeGridButtons();
     void showListingView();
     void showSoldView();
-    bool isDefaultFile(const QString& key, const QString& file) const;
+    bq::DatabaseKind shownKind() const;
 
     bq::AppState& m_state;
     ListingDisplays* m_displays = nullptr;

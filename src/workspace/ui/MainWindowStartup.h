@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StartupSequence.h"
+#include "appstate/StartupSequence.h"
 
 class MainWindow;
 class UserMessageDialog;

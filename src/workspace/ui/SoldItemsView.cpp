@@ -1,6 +1,6 @@
 #include "workspace/ui/SoldItemsView.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"

@@ -45,8 +45,13 @@ public:
 
     void applyColumnChoice(const bq::ColumnChoiceList& chosen);
 
+    // Whether the main window shows this view instead of the listing lists.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown) { m_shown = shown; }
+
 private:
     bq::AppState& m_state;
     std::optional<bq::SqlCondition> m_search;
     bq::SoldSortState m_sort;
+    bool m_shown = false;
 };

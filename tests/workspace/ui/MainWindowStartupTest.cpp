@@ -1,6 +1,6 @@
-#include "core/AppState.h"
+#include "appstate/AppState.h"
+#include "appstate/StartupSequence.h"
 #include "core/MessageTable.h"
-#include "core/StartupSequence.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingCopies.h"
 #include "core/ui/ProgressWindow.h"

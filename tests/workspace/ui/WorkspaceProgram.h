@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
+#include "appstate/StartupSequence.h"
 #include "core/EmptyDatabases.h"
 #include "core/MessageTable.h"
-#include "core/StartupSequence.h"
 #include "core/TextHelpers.h"
 #include "core/WorkingCopies.h"
 #include "core/ui/WindowInteraction.h"

@@ -1,4 +1,4 @@
-#include "workspace/BoundIdList.h"
+#include "core/BoundIdList.h"
 
 #include <QStringList>
 

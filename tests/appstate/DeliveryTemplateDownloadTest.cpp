@@ -1,10 +1,10 @@
+#include "appstate/MarketplaceServices.h"
 #include "bulk/BulkFieldTable.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
 #include "refdata/ReferenceLists.h"
 #include "service/LoginSession.h"
-#include "service/MarketplaceServices.h"
 #include "support/SimTestSuite.h"
 #include "support/TestFolders.h"
 

@@ -1,4 +1,4 @@
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 
 namespace bq {
 

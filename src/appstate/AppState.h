@@ -1,12 +1,12 @@
 #pragma once
 
+#include "appstate/MarketplaceServices.h"
 #include "bulk/BulkFieldTable.h"
 #include "core/AppFolders.h"
 #include "core/DatabaseFiles.h"
 #include "core/SettingsFile.h"
 #include "core/WarrantyList.h"
 #include "refdata/ReferenceLists.h"
-#include "service/MarketplaceServices.h"
 
 namespace bq {
 

@@ -1,10 +1,9 @@
-#include "service/MarketplaceServices.h"
+#include "appstate/MarketplaceServices.h"
 
-#include "bulk/BulkFieldTable.h"
+#include "bulk/LoadDeliveryTemplates.h"
 #include "core/MessageTable.h"
 #include "core/SettingsFile.h"
 #include "core/UserInteraction.h"
-#include "refdata/ReferenceLists.h"
 #include "service/ServiceConfig.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +22,7 @@ MarketplaceServices::MarketplaceServices(const AppFolders& folders, SettingsFile
       m_editorPort(MarlioServerPort::ForEditor(m_config)),
       m_session(settings, *m_loginPort),
       m_refresh(folders, settings, lists, *m_mainPort),
-      m_login(m_session, settings, lists, ui, [this] { return m_refresh.RefreshReferenceData(false, false, false); }),
+      m_login(m_session, settings, ui, [this] { return m_refresh.RefreshAfterLogin(); }),
       m_deliveryFiles(folders)
 {
     m_refresh.setDeliveryTemplateLoader([this] { loadDeliveryTemplates(); });
@@ -31,7 +30,7 @@ MarketplaceServices::MarketplaceServices(const AppFolders& folders, SettingsFile
 
 void MarketplaceServices::loadDeliveryTemplates()
 {
-    if (Status loaded = m_deliveryFiles.DeliveryTemplatesFromFile(m_deliveryTemplates, m_bulkFields); !loaded)
+    if (Status loaded = LoadDeliveryTemplates(m_deliveryFiles, m_deliveryTemplates, m_bulkFields); !loaded)
         m_ui.error(loaded.errorText());
 }
 

@@ -1,4 +1,4 @@
-#include "fees/CategoryFeeTable.h"
+#include "refdata/CategoryFeeTable.h"
 
 namespace bq {
 

@@ -1,10 +1,9 @@
-#include "core/StartupSequence.h"
+#include "appstate/StartupSequence.h"
 
-#include "core/AppState.h"
+#include "appstate/AppState.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
 #include "core/StartupChoices.h"
-#include "core/TextHelpers.h"
 #include "core/UserInteraction.h"
 
 using namespace Qt::StringLiterals;
@@ -18,18 +17,18 @@ constexpr int kNoticeHidden = 7;
 
 void openDefaultListings(AppState& state, StartupHooks& hooks)
 {
-    const QString file = DecodeBase64Text(state.settings.ReadSetting(u"GDD"_s));
-    if (!file.isEmpty() && state.databases.OpenListingsFile(file))
+    const QString file = state.databases.defaults().fileOf(DatabaseKind::Listings);
+    if (!file.isEmpty() && state.databases.OpenFile(DatabaseKind::Listings, file))
         hooks.enableCsvExport();
     else
-        state.databases.Startdb();
+        state.databases.NewDatabase(DatabaseKind::Listings);
 }
 
 void openDefaultSold(AppState& state)
 {
-    const QString file = DecodeBase64Text(state.settings.ReadSetting(u"GSD"_s));
-    if (file.isEmpty() || !state.databases.OpenSoldFile(file))
-        state.databases.OpenSoldFile(state.folders.workingSoldFile());
+    const QString file = state.databases.defaults().fileOf(DatabaseKind::Sold);
+    if (file.isEmpty() || !state.databases.OpenFile(DatabaseKind::Sold, file))
+        state.databases.OpenFile(DatabaseKind::Sold, state.folders.workingSoldFile());
 }
 
 } // namespace
@@ -53,7 +52,6 @@ StartupOutcome RunStartupSequence(AppState& state, StartupHooks& hooks, const QD
     // registry and started it; there is no such registry here, so the step does nothing.
     hooks.refreshReferenceData(choices.refreshCategoriesDue, choices.checkCountriesRegionsDue, true);
     hooks.layoutPanels();
-    state.databases.setSoldViewShown(false);
     openDefaultListings(state, hooks);
     hooks.switchToListingView();
     ShowStartupNotice(state);
