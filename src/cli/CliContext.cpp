@@ -15,6 +15,11 @@ CliContext::CliContext(QStringList arguments, QString base, QTextStream& output,
 
 QString CliContext::takeOption(const QString& name)
 {
+    return TakeOptionValue(args, name);
+}
+
+QString TakeOptionValue(QStringList& args, const QString& name)
+{
     const qsizetype at = args.indexOf(name);
     if (at < 0 || at + 1 >= args.size())
         return {};

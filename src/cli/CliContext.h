@@ -38,3 +38,6 @@ public:
     // Prints `text` to standard error and returns the failure exit code.
     int fail(const QString& text);
 };
+
+// Removes "NAME VALUE" from `args` and returns VALUE (empty when absent or without a value).
+QString TakeOptionValue(QStringList& args, const QString& name);

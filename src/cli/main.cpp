@@ -26,16 +26,6 @@ void printHelp(QTextStream& out)
         << "The base folder is --base DIR, else $BRONTALQOR_BASE, else the user's data folder." << Qt::endl;
 }
 
-QString takeGlobal(QStringList& args, const QString& name)
-{
-    const qsizetype at = args.indexOf(name);
-    if (at < 0 || at + 1 >= args.size())
-        return {};
-    const QString value = args.at(at + 1);
-    args.remove(at, 2);
-    return value;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -50,11 +40,11 @@ int main(int argc, char* argv[])
         out << "brontalqor-cli " << bq::VersionNumberText << Qt::endl;
         return 0;
     }
-    const QString base = takeGlobal(args, u"--base"_s);
-    const QString service = takeGlobal(args, u"--service"_s);
-    const QString database = takeGlobal(args, u"--db"_s);
-    const QString user = takeGlobal(args, u"--user"_s);
-    const QString password = takeGlobal(args, u"--password"_s);
+    const QString base = TakeOptionValue(args, u"--base"_s);
+    const QString service = TakeOptionValue(args, u"--service"_s);
+    const QString database = TakeOptionValue(args, u"--db"_s);
+    const QString user = TakeOptionValue(args, u"--user"_s);
+    const QString password = TakeOptionValue(args, u"--password"_s);
     if (args.isEmpty() || args.removeAll(u"--help"_s) > 0 || args.removeAll(u"-h"_s) > 0) {
         printHelp(out);
         return args.isEmpty() && QCoreApplication::arguments().size() <= 1 ? 2 : 0;
