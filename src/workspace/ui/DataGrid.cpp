@@ -29,7 +29,7 @@ DataGrid::DataGrid(const QString& objectName, QWidget* parent) : QTableView(pare
             });
 }
 
-void DataGrid::SelectCurrentRow()
+void DataGrid::selectCurrentRow()
 {
     const QModelIndex current = currentIndex();
     if (current.isValid())

@@ -18,7 +18,7 @@ public:
 
     // Adds the row under the cursor to the selection (every command that works on selected rows
     // calls it first, so it always includes the focused row).
-    void SelectCurrentRow();
+    void selectCurrentRow();
     // The selected rows in ascending order.
     QList<int> selectedRowNumbers() const;
     // The keys of the selected rows (the listing IDs).

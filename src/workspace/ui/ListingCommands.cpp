@@ -22,7 +22,7 @@ ListingCommands::ListingCommands(bq::AppState& state, ListingDisplays& displays,
 
 QList<qint64> ListingCommands::selectedListings(DataGrid* grid)
 {
-    grid->SelectCurrentRow();
+    grid->selectCurrentRow();
     const QList<qint64> ids = grid->selectedKeys();
     if (ids.isEmpty())
         m_state.ui.notice(bq::Messages().noListingSelected);

@@ -90,7 +90,7 @@ void SoldItemsView::deleteFinished()
 
 void SoldItemsView::deleteSelected()
 {
-    grid->SelectCurrentRow();
+    grid->selectCurrentRow();
     QList<qint64> codes;
     for (const QVariant& code : grid->selectedValues(u"Procod"_s))
         codes.append(code.toLongLong());
