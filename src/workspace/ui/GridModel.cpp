@@ -1,5 +1,7 @@
 #include "workspace/ui/GridModel.h"
 
+#include "workspace/ListingCellText.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -25,6 +27,21 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (!m_markField.isEmpty() && value(index.row(), m_markField).toString() == m_markValue)
             return QBrush(QColor(0xC0, 0xC0, 0xC0));
         return {};
+    }
+    if (m_cellText && index.isValid()) {
+        const QString field = fieldAt(index.column());
+        switch (role) {
+        case Qt::DisplayRole: return m_cellText->display(field, bq::PagedSqlModel::data(index, Qt::EditRole));
+        case Qt::ToolTipRole: {
+            const QString tip = m_cellText->toolTip(field, bq::PagedSqlModel::data(index, Qt::EditRole));
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
+        case Qt::TextAlignmentRole:
+            if (bq::ListingCellText::isAmount(field))
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            return {};
+        default: break;
+        }
     }
     return bq::PagedSqlModel::data(index, role);
 }

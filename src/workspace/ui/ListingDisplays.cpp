@@ -26,6 +26,7 @@ QStringList tabCaptions()
 } // namespace
 
 ListingDisplays::ListingDisplays(bq::AppState& state, QWidget* area) : QObject(area), m_state(state)
+    , m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
 {
     createDisplay(Plain, area);
     createDisplay(Search, area);
@@ -64,6 +65,7 @@ DataGrid* ListingDisplays::createGrid(int display, int tab, QWidget* panel)
 
     GridModel& model = grid->gridModel();
     model.setConnection(&m_state.databases.listings());
+    model.setCellText(&m_cellText);
     model.setColumns(bq::ListingGridColumns(tab));
     // The plain lists and the editing list of the search results are edited in place.
     const bool editable = display == Plain || tab == bq::TabEditing;

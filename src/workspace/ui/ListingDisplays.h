@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/ListingCellText.h"
 #include "workspace/ColumnChoices.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/SortState.h"
@@ -88,6 +89,7 @@ private:
     DataGrid* createGrid(int display, int tab, QWidget* panel);
 
     bq::AppState& m_state;
+    bq::ListingCellText m_cellText;
     std::array<std::array<DataGrid*, 3>, 2> m_grids{};
     std::array<std::array<QWidget*, 3>, 2> m_panels{};
     std::array<std::array<bool, 3>, 2> m_marks{};

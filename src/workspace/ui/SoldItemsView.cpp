@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 
 SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area) : QObject(area), m_state(state)
+    , m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
 {
     panel = new QWidget(area);
     panel->setObjectName(u"Panel9"_s);
@@ -28,6 +29,7 @@ SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area) : QObject(area)
 
     GridModel& model = grid->gridModel();
     model.setConnection(&m_state.databases.sold());
+    model.setCellText(&m_cellText);
     model.setColumns(bq::SoldGridColumns());
     model.setEditableFields(bq::SoldEditableColumns());
     model.setIntegerFields(bq::SoldIntegerColumns());

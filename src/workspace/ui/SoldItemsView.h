@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workspace/ListingCellText.h"
 #include "workspace/ColumnChoices.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/SoldItems.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     bq::AppState& m_state;
+    bq::ListingCellText m_cellText;
     std::optional<bq::SqlCondition> m_search;
     bq::SoldSortState m_sort;
     bool m_shown = false;
