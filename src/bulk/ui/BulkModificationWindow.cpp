@@ -1,8 +1,11 @@
 #include "bulk/ui/BulkModificationWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_BulkModificationWindow.h"
 
-BulkModificationWindow::BulkModificationWindow(QWidget* parent) : QDialog(parent)
+BulkModificationWindow::BulkModificationWindow(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::BulkModificationWindow>())
 {
-    setObjectName(u"TForm5"_s);
+    m_form->setupUi(this);
 }
+
+BulkModificationWindow::~BulkModificationWindow() = default;

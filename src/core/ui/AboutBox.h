@@ -2,7 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
+class QPushButton;
+
+namespace Ui {
+class AboutBox;
+}
 
 // The about box: the program's name and version.
 class AboutBox final : public QDialog {
@@ -10,7 +17,12 @@ class AboutBox final : public QDialog {
 
 public:
     explicit AboutBox(QWidget* parent = nullptr);
+    ~AboutBox() override;
 
     QLabel* productNameLabel;
     QLabel* versionLabel;
+
+private:
+    std::unique_ptr<Ui::AboutBox> m_form;
+    QPushButton* m_okButton;
 };

@@ -1,31 +1,24 @@
 #include "core/ui/ProgressWindow.h"
 
+#include "ui_ProgressWindow.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
-using namespace Qt::StringLiterals;
-
-namespace {
-const auto kDefaultLabel = u"Folyamatban..."_s;
-}
-
-ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent)
+ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui::ProgressWindow>())
 {
-    setObjectName(u"TForm3"_s);
-    setWindowTitle(u"Művelet állapota"_s);
-    setFixedSize(400, 90);
-    statusLabel = new QLabel(kDefaultLabel, this);
-    statusLabel->setObjectName(u"Label1"_s);
-    statusLabel->setGeometry(16, 12, 368, 20);
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName(u"ProgressBar1"_s);
-    progressBar->setGeometry(16, 44, 368, 22);
+    m_form->setupUi(this);
+    statusLabel = m_form->Label1;
+    progressBar = m_form->ProgressBar1;
+    m_idleLabel = statusLabel->text();
 }
+
+ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::begin(const QString& label, int total)
 {
-    statusLabel->setText(label.isEmpty() ? kDefaultLabel : label);
+    statusLabel->setText(label.isEmpty() ? m_idleLabel : label);
     progressBar->setRange(0, qMax(total, 1));
     progressBar->setValue(0);
     setModal(false);
@@ -51,6 +44,6 @@ void ProgressWindow::setPosition(int position)
 
 void ProgressWindow::finish()
 {
-    statusLabel->setText(kDefaultLabel);
+    statusLabel->setText(m_idleLabel);
     close();
 }

@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
+
+namespace Ui {
+class ProgressWindow;
+}
 
 // The progress window of long runs: a label and a bar, shown without blocking the caller.
 class ProgressWindow final : public QDialog {
@@ -11,6 +17,7 @@ class ProgressWindow final : public QDialog {
 
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
+    ~ProgressWindow() override;
 
     void begin(const QString& label, int total);
     void setLabel(const QString& label);
@@ -19,4 +26,8 @@ public:
 
     QLabel* statusLabel;
     QProgressBar* progressBar;
+
+private:
+    std::unique_ptr<Ui::ProgressWindow> m_form;
+    QString m_idleLabel; // the form's caption of the label, shown while no run names its own
 };

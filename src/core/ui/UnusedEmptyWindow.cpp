@@ -1,8 +1,11 @@
 #include "core/ui/UnusedEmptyWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_UnusedEmptyWindow.h"
 
-UnusedEmptyWindow::UnusedEmptyWindow(QWidget* parent) : QDialog(parent)
+UnusedEmptyWindow::UnusedEmptyWindow(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::UnusedEmptyWindow>())
 {
-    setObjectName(u"TForm4"_s);
+    m_form->setupUi(this);
 }
+
+UnusedEmptyWindow::~UnusedEmptyWindow() = default;

@@ -1,9 +1,11 @@
 #include "core/ui/UnusedProgressBarWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_UnusedProgressBarWindow.h"
 
-UnusedProgressBarWindow::UnusedProgressBarWindow(QWidget* parent) : QDialog(parent)
+UnusedProgressBarWindow::UnusedProgressBarWindow(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::UnusedProgressBarWindow>())
 {
-    setObjectName(u"TForm12"_s);
-    setWindowTitle(u"Muvelet folyamatban"_s);
+    m_form->setupUi(this);
 }
+
+UnusedProgressBarWindow::~UnusedProgressBarWindow() = default;

@@ -2,10 +2,20 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class UnusedProgressBarWindow;
+}
+
 // A window with a progress bar only; never shown.
 class UnusedProgressBarWindow final : public QDialog {
     Q_OBJECT
 
 public:
     explicit UnusedProgressBarWindow(QWidget* parent = nullptr);
+    ~UnusedProgressBarWindow() override;
+
+private:
+    std::unique_ptr<Ui::UnusedProgressBarWindow> m_form;
 };

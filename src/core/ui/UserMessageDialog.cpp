@@ -1,36 +1,24 @@
 #include "core/ui/UserMessageDialog.h"
 
+#include "ui_UserMessageDialog.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
-UserMessageDialog::UserMessageDialog(QWidget* parent) : QDialog(parent)
+UserMessageDialog::UserMessageDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::UserMessageDialog>())
 {
-    setObjectName(u"TOKRightDlg"_s);
-    setWindowTitle(u"Felhasználói üzenet"_s);
-    setFixedSize(330, 160);
-
-    messageFrame = new QFrame(this);
-    messageFrame->setObjectName(u"Bevel1"_s);
-    messageFrame->setFrameShape(QFrame::Box);
-    messageFrame->setFrameShadow(QFrame::Sunken);
-
-    messageText = new QPlainTextEdit(this);
-    messageText->setObjectName(u"Memo1"_s);
-    messageText->setReadOnly(true);
-    messageText->setFrameShape(QFrame::NoFrame);
-
-    okButton = new QPushButton(u"OK"_s, this);
-    okButton->setObjectName(u"OKBtn"_s);
-    okButton->setDefault(true);
-    okButton->setGeometry(250, 120, 75, 25);
+    m_form->setupUi(this);
+    messageText = m_form->Memo1;
+    messageFrame = m_form->Bevel1;
+    okButton = m_form->OKBtn;
+    m_normalCaption = windowTitle();
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-
-    setTextWidth(220, 225);
 }
+
+UserMessageDialog::~UserMessageDialog() = default;
 
 QString& UserMessageDialog::SharedMessage()
 {
@@ -68,6 +56,6 @@ void UserMessageDialog::restoreAndClose()
 {
     okButton->show();
     setTextWidth(220, 225);
-    setWindowTitle(u"Felhasználói üzenet"_s);
+    setWindowTitle(m_normalCaption);
     close();
 }

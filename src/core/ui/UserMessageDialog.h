@@ -2,9 +2,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Ui {
+class UserMessageDialog;
+}
 
 // The user-message window: a read-only text in a frame and an OK button. It shows the text
 // put into SharedMessage() when it is shown; Enter closes it with OK, Esc with cancel.
@@ -13,6 +19,7 @@ class UserMessageDialog final : public QDialog {
 
 public:
     explicit UserMessageDialog(QWidget* parent = nullptr);
+    ~UserMessageDialog() override;
 
     // The shared message variable the callers fill before showing the window.
     static QString& SharedMessage();
@@ -31,4 +38,7 @@ protected:
 
 private:
     void setTextWidth(int memoWidth, int frameWidth);
+
+    std::unique_ptr<Ui::UserMessageDialog> m_form;
+    QString m_normalCaption;
 };

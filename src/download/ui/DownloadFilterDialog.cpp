@@ -1,8 +1,11 @@
 #include "download/ui/DownloadFilterDialog.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_DownloadFilterDialog.h"
 
-DownloadFilterDialog::DownloadFilterDialog(QWidget* parent) : QDialog(parent)
+DownloadFilterDialog::DownloadFilterDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::DownloadFilterDialog>())
 {
-    setObjectName(u"TForm10"_s);
+    m_form->setupUi(this);
 }
+
+DownloadFilterDialog::~DownloadFilterDialog() = default;

@@ -1,9 +1,11 @@
 #include "download/ui/PriceComparisonDownloadDialog.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_PriceComparisonDownloadDialog.h"
 
-PriceComparisonDownloadDialog::PriceComparisonDownloadDialog(QWidget* parent) : QDialog(parent)
+PriceComparisonDownloadDialog::PriceComparisonDownloadDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::PriceComparisonDownloadDialog>())
 {
-    setObjectName(u"TForm16"_s);
-    setWindowTitle(u"Pricoro termékletöltés"_s);
+    m_form->setupUi(this);
 }
+
+PriceComparisonDownloadDialog::~PriceComparisonDownloadDialog() = default;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,17 +32,24 @@ QImage toImage(const RgbBitmap& picture)
 } // namespace
 
 CropWindow::CropWindow(UserInteraction& interaction, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CropWindow>()), m_interaction(interaction)
+    : QDialog(parent), m_form(std::make_unique<Ui::CropWindow>()), m_interaction(interaction)
 {
-    m_ui->setupUi(this);
-    m_ui->ScrollBox1->setWidget(m_ui->Image1);
-    m_ui->Button3->setEnabled(false);
-    connect(m_ui->Image1, &CropImage::mouseDown, this, &CropWindow::startSelection);
-    connect(m_ui->Image1, &CropImage::mouseMove, this, &CropWindow::dragSelection);
-    connect(m_ui->Image1, &CropImage::mouseUp, this, &CropWindow::endSelection);
-    connect(m_ui->Button3, &QPushButton::clicked, this, &CropWindow::cutToSelection);
-    connect(m_ui->Button1, &QPushButton::clicked, this, &CropWindow::saveAndClose);
-    connect(m_ui->Button2, &QPushButton::clicked, this, &CropWindow::cancelEditing);
+    m_form->setupUi(this);
+    m_panel = m_form->Panel1;
+    m_pictureBox = m_form->ScrollBox1;
+    m_pictureView = m_form->Image1;
+    m_cutButton = m_form->Button3;
+    m_saveButton = m_form->Button1;
+    m_cancelButton = m_form->Button2;
+
+    m_pictureBox->setWidget(m_pictureView);
+    m_cutButton->setEnabled(false);
+    connect(m_pictureView, &CropImage::mouseDown, this, &CropWindow::startSelection);
+    connect(m_pictureView, &CropImage::mouseMove, this, &CropWindow::dragSelection);
+    connect(m_pictureView, &CropImage::mouseUp, this, &CropWindow::endSelection);
+    connect(m_cutButton, &QPushButton::clicked, this, &CropWindow::cutToSelection);
+    connect(m_saveButton, &QPushButton::clicked, this, &CropWindow::saveAndClose);
+    connect(m_cancelButton, &QPushButton::clicked, this, &CropWindow::cancelEditing);
 }
 
 CropWindow::~CropWindow() = default;
@@ -87,16 +95,16 @@ void CropWindow::resizeEvent(QResizeEvent* event)
 
 void CropWindow::placeControls()
 {
-    m_ui->Panel1->setGeometry(rect());
-    const QRect panel = m_ui->Panel1->rect();
-    m_ui->ScrollBox1->resize(panel.width() - PictureBoxWidthMargin, panel.height() - PictureBoxHeightMargin);
-    for (QPushButton* button : {m_ui->Button1, m_ui->Button2, m_ui->Button3})
+    m_panel->setGeometry(rect());
+    const QRect panel = m_panel->rect();
+    m_pictureBox->resize(panel.width() - PictureBoxWidthMargin, panel.height() - PictureBoxHeightMargin);
+    for (QPushButton* button : {m_saveButton, m_cancelButton, m_cutButton})
         button->move(panel.width() - ButtonsFromRight, button->y());
 }
 
 void CropWindow::showPicture()
 {
-    m_ui->Image1->setPicture(toImage(m_picture));
+    m_pictureView->setPicture(toImage(m_picture));
     clearSelection();
 }
 
@@ -104,8 +112,8 @@ void CropWindow::clearSelection()
 {
     m_corner1 = m_corner2 = QPoint();
     m_dragging = false;
-    m_ui->Image1->removeFrame();
-    m_ui->Button3->setEnabled(false);
+    m_pictureView->removeFrame();
+    m_cutButton->setEnabled(false);
 }
 
 QPoint CropWindow::insidePicture(QPoint point) const
@@ -123,7 +131,7 @@ void CropWindow::startSelection(QPoint point)
 {
     m_corner1 = m_corner2 = insidePicture(point);
     m_dragging = true;
-    m_ui->Image1->setFrame(frameBetween(m_corner1, m_corner2));
+    m_pictureView->setFrame(frameBetween(m_corner1, m_corner2));
 }
 
 void CropWindow::dragSelection(QPoint point)
@@ -131,7 +139,7 @@ void CropWindow::dragSelection(QPoint point)
     if (!m_dragging)
         return;
     m_corner2 = insidePicture(point);
-    m_ui->Image1->setFrame(frameBetween(m_corner1, m_corner2));
+    m_pictureView->setFrame(frameBetween(m_corner1, m_corner2));
 }
 
 void CropWindow::endSelection(QPoint point)
@@ -139,8 +147,8 @@ void CropWindow::endSelection(QPoint point)
     if (!m_dragging)
         return;
     m_corner2 = insidePicture(point);
-    m_ui->Image1->setFrame(frameBetween(m_corner1, m_corner2));
-    m_ui->Button3->setEnabled(m_corner2.x() != m_corner1.x() && m_corner2.y() != m_corner1.y());
+    m_pictureView->setFrame(frameBetween(m_corner1, m_corner2));
+    m_cutButton->setEnabled(m_corner2.x() != m_corner1.x() && m_corner2.y() != m_corner1.y());
     m_dragging = false;
 }
 

@@ -12,12 +12,17 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
+class QPushButton;
+class QScrollArea;
+
 namespace Ui {
 class CropWindow;
 }
 
 namespace bq {
 
+class CropImage;
 class UserInteraction;
 
 // The crop window "Kép szerkesztése": shows one stored picture of a listing at 1:1, lets the user
@@ -56,7 +61,13 @@ private:
     QPoint insidePicture(QPoint point) const;
     static QRect frameBetween(QPoint corner1, QPoint corner2);
 
-    std::unique_ptr<Ui::CropWindow> m_ui;
+    std::unique_ptr<Ui::CropWindow> m_form;
+    QFrame* m_panel;
+    QScrollArea* m_pictureBox;
+    CropImage* m_pictureView;
+    QPushButton* m_cutButton;
+    QPushButton* m_saveButton;
+    QPushButton* m_cancelButton;
     UserInteraction& m_interaction;
     std::optional<ListingPictureStore> m_store;
     qint64 m_listingId = 0;

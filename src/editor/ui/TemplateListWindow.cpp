@@ -1,8 +1,11 @@
 #include "editor/ui/TemplateListWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_TemplateListWindow.h"
 
-TemplateListWindow::TemplateListWindow(QWidget* parent) : QDialog(parent)
+TemplateListWindow::TemplateListWindow(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TemplateListWindow>())
 {
-    setObjectName(u"TForm8"_s);
+    m_form->setupUi(this);
 }
+
+TemplateListWindow::~TemplateListWindow() = default;

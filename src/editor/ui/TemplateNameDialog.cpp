@@ -1,8 +1,11 @@
 #include "editor/ui/TemplateNameDialog.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_TemplateNameDialog.h"
 
-TemplateNameDialog::TemplateNameDialog(QWidget* parent) : QDialog(parent)
+TemplateNameDialog::TemplateNameDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::TemplateNameDialog>())
 {
-    setObjectName(u"TForm7"_s);
+    m_form->setupUi(this);
 }
+
+TemplateNameDialog::~TemplateNameDialog() = default;

@@ -1,8 +1,11 @@
 #include "fees/ui/FeeEstimateWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_FeeEstimateWindow.h"
 
-FeeEstimateWindow::FeeEstimateWindow(QWidget* parent) : QDialog(parent)
+FeeEstimateWindow::FeeEstimateWindow(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::FeeEstimateWindow>())
 {
-    setObjectName(u"TForm9"_s);
+    m_form->setupUi(this);
 }
+
+FeeEstimateWindow::~FeeEstimateWindow() = default;

@@ -1,9 +1,10 @@
 #include "preview/ui/PreviewWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_PreviewWindow.h"
 
-PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent)
+PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui::PreviewWindow>())
 {
-    setObjectName(u"TForm11"_s);
-    setWindowTitle(u"Aukció előnézet"_s);
+    m_form->setupUi(this);
 }
+
+PreviewWindow::~PreviewWindow() = default;

@@ -1,45 +1,27 @@
 #include "refdata/ui/SettingsWindow.h"
 
 #include "core/MessageTable.h"
+#include "ui_SettingsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
-SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent)
+SettingsWindow::SettingsWindow(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui::SettingsWindow>())
 {
-    setObjectName(u"TForm13"_s);
-    setWindowTitle(u"Beállítások"_s);
-    setFixedSize(303, 150);
-    headingLabel = new QLabel(this);
-    headingLabel->setObjectName(u"Label1"_s);
-    headingLabel->setGeometry(12, 8, 280, 20);
-    QFont bold = headingLabel->font();
-    bold.setBold(true);
-    headingLabel->setFont(bold);
-    refreshFrequencyLabel = new QLabel(this);
-    refreshFrequencyLabel->setObjectName(u"Label2"_s);
-    refreshFrequencyLabel->setGeometry(12, 40, 130, 22);
-    refreshIntervalChoice = new QComboBox(this);
-    refreshIntervalChoice->setObjectName(u"ComboBox1"_s);
-    refreshIntervalChoice->addItems({u"Minden indításkor"_s, u"Naponta egyszer"_s, u"Hetente"_s, u"Havonta"_s});
-    refreshIntervalChoice->setGeometry(145, 38, 146, 24);
-    onlineCorrectionCheck = new QCheckBox(this);
-    onlineCorrectionCheck->setObjectName(u"CheckBox1"_s);
-    onlineCorrectionCheck->setGeometry(12, 74, 280, 22);
-    cancelButton = new QPushButton(u"Mégse"_s, this);
-    cancelButton->setObjectName(u"Button1"_s);
-    cancelButton->setGeometry(130, 112, 75, 28);
-    okButton = new QPushButton(u"Ok"_s, this);
-    okButton->setObjectName(u"Button2"_s);
-    okButton->setDefault(true);
-    okButton->setGeometry(216, 112, 75, 28);
+    m_form->setupUi(this);
+    headingLabel = m_form->Label1;
+    refreshFrequencyLabel = m_form->Label2;
+    refreshIntervalChoice = m_form->ComboBox1;
+    onlineCorrectionCheck = m_form->CheckBox1;
+    cancelButton = m_form->Button1;
+    okButton = m_form->Button2;
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::showEvent(QShowEvent* event)
 {

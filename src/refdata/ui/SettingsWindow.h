@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class SettingsWindow;
+}
 
 // The settings window: how often the reference data are refreshed and whether the description
 // is corrected online.
@@ -14,6 +20,7 @@ class SettingsWindow final : public QDialog {
 
 public:
     explicit SettingsWindow(QWidget* parent = nullptr);
+    ~SettingsWindow() override;
 
     void fillCaptions();
 
@@ -26,4 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::SettingsWindow> m_form;
 };

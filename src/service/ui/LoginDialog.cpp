@@ -3,6 +3,7 @@
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
 #include "service/LoginSession.h"
+#include "ui_LoginDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,47 +18,29 @@ namespace {
 const auto kPasswordMask = u"*************"_s;
 }
 
-LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent)
+LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui::LoginDialog>())
 {
-    buildControls();
+    setUpForm();
 }
 
 LoginDialog::LoginDialog(bq::LoginSession& session, bq::UserInteraction& ui, QWidget* parent)
-    : QDialog(parent), m_session(&session), m_ui(&ui)
+    : QDialog(parent), m_form(std::make_unique<Ui::LoginDialog>()), m_session(&session), m_ui(&ui)
 {
-    buildControls();
+    setUpForm();
 }
 
-void LoginDialog::buildControls()
-{
-    setObjectName(u"TPasswordDlg"_s);
-    setWindowTitle(u"Belépés"_s);
-    setFixedSize(290, 160);
+LoginDialog::~LoginDialog() = default;
 
-    userNameLabel = new QLabel(this);
-    userNameLabel->setObjectName(u"Label2"_s);
-    userNameLabel->setGeometry(12, 14, 110, 20);
-    userNameEdit = new QLineEdit(this);
-    userNameEdit->setObjectName(u"UserName"_s);
-    userNameEdit->setGeometry(125, 12, 150, 24);
-    passwordLabel = new QLabel(this);
-    passwordLabel->setObjectName(u"Label1"_s);
-    passwordLabel->setGeometry(12, 48, 110, 20);
-    passwordEdit = new QLineEdit(this);
-    passwordEdit->setObjectName(u"Password"_s);
-    passwordEdit->setEchoMode(QLineEdit::Password);
-    passwordEdit->setStyleSheet(u"lineedit-password-character: 42;"_s); // "*" for each character
-    passwordEdit->setGeometry(125, 46, 150, 24);
-    rememberCheck = new QCheckBox(this);
-    rememberCheck->setObjectName(u"CheckBox1"_s);
-    rememberCheck->setGeometry(125, 80, 150, 22);
-    okButton = new QPushButton(u"OK"_s, this);
-    okButton->setObjectName(u"OKBtn"_s);
-    okButton->setDefault(true);
-    okButton->setGeometry(110, 118, 80, 28);
-    cancelButton = new QPushButton(this);
-    cancelButton->setObjectName(u"CancelBtn"_s);
-    cancelButton->setGeometry(196, 118, 80, 28);
+void LoginDialog::setUpForm()
+{
+    m_form->setupUi(this);
+    userNameLabel = m_form->Label2;
+    userNameEdit = m_form->UserName;
+    passwordLabel = m_form->Label1;
+    passwordEdit = m_form->Password;
+    rememberCheck = m_form->CheckBox1;
+    okButton = m_form->OKBtn;
+    cancelButton = m_form->CancelBtn;
 
     connect(userNameEdit, &QLineEdit::textChanged, this, &LoginDialog::userNameChanged);
     connect(passwordEdit, &QLineEdit::textChanged, this, &LoginDialog::passwordTouched);

@@ -2,10 +2,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class LoginDialog;
+}
 
 namespace bq {
 class LoginSession;
@@ -21,6 +27,7 @@ public:
     explicit LoginDialog(QWidget* parent = nullptr);
     // The dialog of one login of `session`; failures of the call itself go to `ui`.
     LoginDialog(bq::LoginSession& session, bq::UserInteraction& ui, QWidget* parent = nullptr);
+    ~LoginDialog() override;
 
     void prepareForShow();
     void passwordTouched();
@@ -43,8 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    void setUpForm();
 
+    std::unique_ptr<Ui::LoginDialog> m_form;
     bq::LoginSession* m_session = nullptr;
     bq::UserInteraction* m_ui = nullptr;
     int m_passwordCalls = 0;

@@ -1,9 +1,10 @@
 #include "upload/ui/ErrorListWindow.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_ErrorListWindow.h"
 
-ErrorListWindow::ErrorListWindow(QWidget* parent) : QDialog(parent)
+ErrorListWindow::ErrorListWindow(QWidget* parent) : QDialog(parent), m_form(std::make_unique<Ui::ErrorListWindow>())
 {
-    setObjectName(u"TForm2"_s);
-    setWindowTitle(u"Hibalista"_s);
+    m_form->setupUi(this);
 }
+
+ErrorListWindow::~ErrorListWindow() = default;

@@ -1,8 +1,11 @@
 #include "upload/ui/UploadOffsetDialog.h"
 
-using namespace Qt::StringLiterals;
+#include "ui_UploadOffsetDialog.h"
 
-UploadOffsetDialog::UploadOffsetDialog(QWidget* parent) : QDialog(parent)
+UploadOffsetDialog::UploadOffsetDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::UploadOffsetDialog>())
 {
-    setObjectName(u"TForm6"_s);
+    m_form->setupUi(this);
 }
+
+UploadOffsetDialog::~UploadOffsetDialog() = default;

@@ -1,27 +1,15 @@
 #include "workspace/ui/ColumnChooserDialog.h"
 
 #include "core/MessageTable.h"
+#include "ui_ColumnChooserDialog.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 QStringList texts(const QListWidget* list)
 {
@@ -33,58 +21,47 @@ QStringList texts(const QListWidget* list)
 
 } // namespace
 
-ColumnChooserDialog::ColumnChooserDialog(QWidget* parent) : QDialog(parent)
+ColumnChooserDialog::ColumnChooserDialog(QWidget* parent)
+    : QDialog(parent), m_form(std::make_unique<Ui::ColumnChooserDialog>())
+{
+    m_form->setupUi(this);
+    bindControls();
+    fillCaptions();
+    connectButtons();
+}
+
+ColumnChooserDialog::~ColumnChooserDialog() = default;
+
+void ColumnChooserDialog::bindControls()
+{
+    hiddenLabel = m_form->SrcLabel;
+    visibleLabel = m_form->DstLabel;
+    hiddenList = m_form->SrcList;
+    visibleList = m_form->DstList;
+    showButton = m_form->IncludeBtn;
+    showAllButton = m_form->IncAllBtn;
+    hideButton = m_form->ExcludeBtn;
+    hideAllButton = m_form->ExAllBtn;
+    moveUpButton = m_form->UpButton;
+    moveDownButton = m_form->DownButton;
+    okButton = m_form->OKBtn;
+    cancelButton = m_form->CancelBtn;
+}
+
+void ColumnChooserDialog::fillCaptions()
 {
     const bq::MessageTable& t = bq::Messages();
-    setObjectName(u"TDualListDlg"_s);
     setWindowTitle(t.columnChooserCaption);
-    hiddenLabel = new QLabel(t.columnChooserHiddenLabel, this);
-    hiddenLabel->setObjectName(u"SrcLabel"_s);
-    visibleLabel = new QLabel(t.columnChooserVisibleLabel, this);
-    visibleLabel->setObjectName(u"DstLabel"_s);
-    hiddenList = new QListWidget(this);
-    hiddenList->setObjectName(u"SrcList"_s);
-    hiddenList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    hiddenList->setSortingEnabled(true);
-    visibleList = new QListWidget(this);
-    visibleList->setObjectName(u"DstList"_s);
-    visibleList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    showButton = button(u"IncludeBtn"_s, u">"_s, this);
-    showAllButton = button(u"IncAllBtn"_s, u">>"_s, this);
-    hideButton = button(u"ExcludeBtn"_s, u"<"_s, this);
-    hideAllButton = button(u"ExAllBtn"_s, u"<<"_s, this);
-    moveUpButton = button(u"UpButton"_s, t.columnChooserUpButton, this);
-    moveDownButton = button(u"DownButton"_s, t.columnChooserDownButton, this);
-    okButton = button(u"OKBtn"_s, t.okButtonColumnChooser, this);
-    okButton->setDefault(true);
-    cancelButton = button(u"CancelBtn"_s, t.cancelButtonColumnChooser, this);
+    hiddenLabel->setText(t.columnChooserHiddenLabel);
+    visibleLabel->setText(t.columnChooserVisibleLabel);
+    moveUpButton->setText(t.columnChooserUpButton);
+    moveDownButton->setText(t.columnChooserDownButton);
+    okButton->setText(t.okButtonColumnChooser);
+    cancelButton->setText(t.cancelButtonColumnChooser);
+}
 
-    auto* middle = new QVBoxLayout;
-    middle->addStretch();
-    for (QPushButton* each : {showButton, showAllButton, hideButton, hideAllButton})
-        middle->addWidget(each);
-    middle->addStretch();
-    auto* order = new QVBoxLayout;
-    order->addStretch();
-    order->addWidget(moveUpButton);
-    order->addWidget(moveDownButton);
-    order->addStretch();
-    auto* lists = new QGridLayout;
-    lists->addWidget(hiddenLabel, 0, 0);
-    lists->addWidget(visibleLabel, 0, 2);
-    lists->addWidget(hiddenList, 1, 0);
-    lists->addLayout(middle, 1, 1);
-    lists->addWidget(visibleList, 1, 2);
-    lists->addLayout(order, 1, 3);
-    auto* closing = new QHBoxLayout;
-    closing->addStretch();
-    closing->addWidget(okButton);
-    closing->addWidget(cancelButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lists);
-    layout->addLayout(closing);
-    resize(460, 320);
-
+void ColumnChooserDialog::connectButtons()
+{
     connect(showButton, &QPushButton::clicked, this, [this] { moveSelected(hiddenList, visibleList); });
     connect(showAllButton, &QPushButton::clicked, this, [this] { moveAll(hiddenList, visibleList); });
     connect(hideButton, &QPushButton::clicked, this, [this] { moveSelected(visibleList, hiddenList); });

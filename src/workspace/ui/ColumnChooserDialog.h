@@ -2,9 +2,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace Ui {
+class ColumnChooserDialog;
+}
 
 // The column chooser "Oszlopok megjelenítése": the hidden columns on the left ("Nem látható
 // elemek:", sorted), the shown ones on the right ("Látható elemek:", in grid order).
@@ -13,6 +19,7 @@ class ColumnChooserDialog final : public QDialog {
 
 public:
     explicit ColumnChooserDialog(QWidget* parent = nullptr);
+    ~ColumnChooserDialog() override;
 
     void setLists(const QStringList& hiddenCaptions, const QStringList& visibleCaptions);
     QStringList hiddenItems() const;
@@ -32,9 +39,14 @@ public:
     QPushButton* cancelButton;
 
 private:
+    void bindControls();
+    void fillCaptions();
+    void connectButtons();
     void moveSelected(QListWidget* from, QListWidget* to);
     void moveAll(QListWidget* from, QListWidget* to);
     void moveWithin(int step);
     void finishMove(QListWidget* from, QListWidget* to);
     void updateButtons();
+
+    std::unique_ptr<Ui::ColumnChooserDialog> m_form;
 };

@@ -1,50 +1,26 @@
 #include "workspace/ui/SearchFrame.h"
 
+#include "ui_SearchFrame.h"
 #include "workspace/SearchCondition.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace Qt::StringLiterals;
-
-SearchFrame::SearchFrame(QWidget* parent) : QFrame(parent)
+SearchFrame::SearchFrame(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Ui::SearchFrame>())
 {
-    setObjectName(u"TFrame1"_s);
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(silver);
-
-    searchLabel = new QLabel(u"Kereső"_s, this);
-    searchLabel->setObjectName(u"Label1"_s);
-    fieldChoice = new QComboBox(this);
-    fieldChoice->setObjectName(u"mire"_s);
-    comparisonChoice = new QComboBox(this);
-    comparisonChoice->setObjectName(u"hogyan"_s);
-    searchTextEdit = new QLineEdit(this);
-    searchTextEdit->setObjectName(u"Edit1"_s);
-    searchButton = new QPushButton(u"Keresés"_s, this);
-    searchButton->setObjectName(u"Button1"_s);
-    wholeDatabaseButton = new QPushButton(u"Teljes adatbázis"_s, this);
-    wholeDatabaseButton->setObjectName(u"Button2"_s);
+    m_form->setupUi(this);
+    searchLabel = m_form->Label1;
+    fieldChoice = m_form->mire;
+    comparisonChoice = m_form->hogyan;
+    searchTextEdit = m_form->Edit1;
+    searchButton = m_form->Button1;
+    wholeDatabaseButton = m_form->Button2;
     wholeDatabaseButton->hide();
-
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(24, 4, 6, 4);
-    layout->setVerticalSpacing(3);
-    layout->addWidget(searchLabel, 0, 0, 1, 2);
-    layout->addWidget(fieldChoice, 1, 0);
-    layout->addWidget(comparisonChoice, 1, 1);
-    layout->addWidget(searchTextEdit, 2, 0, 1, 2);
-    layout->addWidget(searchButton, 3, 0);
-    layout->addWidget(wholeDatabaseButton, 3, 1);
 
     fieldChoice->addItems(bq::ListingSearchFieldCaptionsAtStart());
     comparisonChoice->addItems(bq::TextComparisonCaptions());
@@ -56,6 +32,8 @@ SearchFrame::SearchFrame(QWidget* parent) : QFrame(parent)
     searchTextEdit->installEventFilter(this);
     searchButton->installEventFilter(this);
 }
+
+SearchFrame::~SearchFrame() = default;
 
 void SearchFrame::setFieldChoices(const QStringList& captions)
 {

@@ -2,10 +2,16 @@
 
 #include <QFrame>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class SearchFrame;
+}
 
 // The search frame: what to search (`fieldChoice`), how to compare (`comparisonChoice`), the text (`searchTextEdit`),
 // "Keresés" (`searchButton`) and "Teljes adatbázis" (`wholeDatabaseButton`, shown while a search is active).
@@ -14,6 +20,7 @@ class SearchFrame final : public QFrame {
 
 public:
     explicit SearchFrame(QWidget* parent = nullptr);
+    ~SearchFrame() override;
 
     // Replaces the choices of `fieldChoice` and selects the first.
     void setFieldChoices(const QStringList& captions);
@@ -34,4 +41,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::SearchFrame> m_form;
 };
