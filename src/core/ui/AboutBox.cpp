@@ -18,7 +18,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent), m_form(std::make_unique<U
     font.setBold(true);
     font.setPointSize(font.pointSize() + 4);
     productNameLabel->setFont(font);
-    versionLabel->setText(QString(bq::VersionText));
+    versionLabel->setText(bq::VersionText.toString());
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -8,7 +8,7 @@ namespace Ui {
 class UnusedProgressBarWindow;
 }
 
-// A window with a progress bar only; never shown.
+// A second progress window of the original design, captioned "Muvelet folyamatban"; never shown.
 class UnusedProgressBarWindow final : public QDialog {
     Q_OBJECT
 

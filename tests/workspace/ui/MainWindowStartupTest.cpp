@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -147,6 +148,14 @@ private Q_SLOTS:
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
         QVERIFY(program.windows.mainWindow->findChild<QObject*>(u"TWebModule2"_s));
+    }
+
+    void aboutBoxShowsTheVersion()
+    {
+        QTemporaryDir base;
+        Program program(base.path());
+        auto* about = control<QDialog>(*program.windows.mainWindow, "TForm14");
+        QCOMPARE(control<QLabel>(*about, "Version")->text(), u"Verzió: 3.5.6"_s);
     }
 
     void everyWindowCarriesItsOriginalName()
