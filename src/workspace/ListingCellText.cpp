@@ -161,6 +161,31 @@ QString ListingCellText::warrantyText(const QVariant& stored) const
     return m_warranty.entries().at(m_warranty.positionOfCode(static_cast<int>(*code))).caption;
 }
 
+QString TypicalCellText(const QString& field)
+{
+    static const QHash<QString, QString> samples = {
+        {u"productname"_s, u"Régi porcelán váza, kézzel festett"_s},
+        {u"subtitle"_s, u"Hibátlan állapotban"_s},
+        {u"mistake"_s, u"Nincs kategória megadva!"_s},
+        {u"productbidstartdate"_s, u"2030. 01. 01. 10:00:00"_s},
+        {u"prodatfin"_s, u"2030. 01. 01. 10:00:00"_s},
+        {u"custrealname"_s, u"Kovács Mária"_s},
+        {u"climail"_s, u"kovacs.maria@example.hu"_s},
+        {u"cliaddress"_s, u"1111 Budapest, Fő utca 1."_s},
+    };
+    if (const auto it = samples.constFind(field.toLower()); it != samples.cend())
+        return *it;
+    switch (columnKind(field)) {
+    case Column::Category: return u"Porcelán, kerámia"_s;
+    case Column::Country: return u"Magyarország"_s;
+    case Column::Region: return u"Borsod-Abaúj-Zemplén"_s;
+    case Column::DeliveryTemplate: return u"Posta, utánvét"_s;
+    case Column::Relists: return Messages().durationUntilSold;
+    case Column::Amount: return u"1\u00A0234\u00A0567\u00A0Ft"_s;
+    default: return u"123456"_s;
+    }
+}
+
 QString AmountText(const QVariant& stored)
 {
     const std::optional<qint64> amount = wholeNumber(stored);

@@ -37,6 +37,9 @@ private:
     const WarrantyList& m_warranty;
 };
 
+// A typical shown text of the column `field`, by which a grid sizes the column at first.
+QString TypicalCellText(const QString& field);
+
 // "1 234 567 Ft" for an amount in whole forints; anything but a whole number stays as it is.
 QString AmountText(const QVariant& stored);
 

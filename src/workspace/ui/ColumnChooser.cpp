@@ -76,7 +76,14 @@ void ColumnChooser::applyStoredChoices()
     m_displays.applyColumnChoice(m_listingChosen, true);
     m_soldChosen = bq::ParseColumnChoices(m_state.settings.ReadSetting(QString(bq::SoldColumnsKey)));
     m_sold.applyColumnChoice(m_soldChosen);
-    m_displays.applyColumnWidths(bq::ParseColumnWidths(m_state.settings.ReadSetting(QString(bq::ColumnWidthsKey))));
+    m_sold.grid->fitColumnsToContent();
+    const QList<int> widths = bq::ParseColumnWidths(m_state.settings.ReadSetting(QString(bq::ColumnWidthsKey)));
+    if (widths.isEmpty()) {
+        for (DataGrid* grid : m_displays.listingGrids())
+            grid->fitColumnsToContent();
+    } else {
+        m_displays.applyColumnWidths(widths);
+    }
 }
 
 void ColumnChooser::storeColumnWidths()

@@ -1,5 +1,7 @@
 #include "workspace/ui/DataGrid.h"
 
+#include "workspace/ColumnCaptions.h"
+#include "workspace/ListingCellText.h"
 #include "workspace/ui/GridModel.h"
 
 #include <QHeaderView>
@@ -142,5 +144,21 @@ void DataGrid::applyWidths(const QList<int>& widths)
     for (int visual = 0; visual < widths.size() && visual < header->count(); ++visual) {
         if (widths.at(visual) > 0)
             header->resizeSection(header->logicalIndex(visual), widths.at(visual));
+    }
+}
+
+void DataGrid::fitColumnsToContent()
+{
+    // Room for the cell margins and the header's sort mark.
+    constexpr int padding = 24;
+    QFont boldFont = horizontalHeader()->font();
+    boldFont.setBold(true);
+    const QFontMetrics captionMetrics(boldFont);
+    QHeaderView* header = horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QString field = m_model->fieldAt(column);
+        const int captionWidth = captionMetrics.horizontalAdvance(bq::ColumnCaption(field));
+        const int contentWidth = fontMetrics().horizontalAdvance(bq::TypicalCellText(field));
+        header->resizeSection(column, std::max(captionWidth, contentWidth) + padding);
     }
 }

@@ -39,6 +39,8 @@ public:
     // Applies widths by display position; positions beyond the columns and widths of 0 or less
     // leave the column as it is.
     void applyWidths(const QList<int>& widths);
+    // Makes every column as wide as its caption and its typical content.
+    void fitColumnsToContent();
 
 Q_SIGNALS:
     void titleClicked(const QString& field);

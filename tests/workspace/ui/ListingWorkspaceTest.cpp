@@ -3,6 +3,7 @@
 
 #include "core/ui/ProgressWindow.h"
 #include "editor/ui/ListingEditor.h"
+#include "workspace/ColumnCaptions.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/ColumnChooserDialog.h"
 #include "support/WindowControls.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -382,6 +384,35 @@ private Q_SLOTS:
         QCOMPARE(header->logicalIndex(4), model.columnOf(u"ProductQt"_s));
         QVERIFY(editing->isColumnHidden(model.columnOf(u"Country"_s)));
         QVERIFY(!editing->isColumnHidden(model.columnOf(u"ProductName"_s)));
+    }
+
+    void columnsStartWideEnoughForTheirCaptionsAndShowNamesForCodes()
+    {
+        WorkspaceProgram program;
+        WorkspaceProgram::prepare(program.listingsFile,
+                                  {listing(u"Váza"_s, u"n"_s, u", ProductFixPrice, Duration"_s, u", 125000, 10"_s)});
+        program.start();
+        QFont bold = program.main().font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (const char* name : {"DBGrid7", "DBGrid3", "DBGrid4", "DBGrid8"}) {
+            QTableView* grid = program.grid(QString::fromLatin1(name));
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QString caption = bq::ColumnCaption(WorkspaceProgram::model(grid).fieldAt(column));
+                QVERIFY2(grid->horizontalHeader()->sectionSize(column) > metrics.horizontalAdvance(caption),
+                         qPrintable(QString::fromLatin1(name) + u' ' + caption));
+            }
+        }
+        QTableView* editing = program.grid(u"DBGrid7"_s);
+        const int title = WorkspaceProgram::model(editing).columnOf(u"ProductName"_s);
+        for (int column = 0; column < editing->model()->columnCount(); ++column)
+            QVERIFY(editing->horizontalHeader()->sectionSize(title) >= editing->horizontalHeader()->sectionSize(column));
+        const auto shown = [&](const QString& field) {
+            return editing->model()->index(0, WorkspaceProgram::model(editing).columnOf(field)).data().toString();
+        };
+        QCOMPARE(shown(u"ProductFixPrice"_s), u"125\u00A0000\u00A0Ft"_s);
+        QCOMPARE(shown(u"Duration"_s), u"10 nap"_s);
+        QCOMPARE(WorkspaceProgram::model(editing).value(0, u"Duration"_s).toInt(), 10);
     }
 
     void newListingOpensTheEditorAndACancelledOneLeavesNoRow()
