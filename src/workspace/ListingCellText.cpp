@@ -117,6 +117,9 @@ QString ListingCellText::toolTip(const QString& field, const QVariant& stored) c
         return {};
     }
     const QString text = stored.toString();
+    // A fault text always shows whole: it is what the seller has to act on.
+    if (field.compare(u"Mistake"_s, Qt::CaseInsensitive) == 0)
+        return text;
     return text.size() > LongCellText ? text : QString();
 }
 

@@ -21,7 +21,8 @@ public:
     // The shown text of `stored` in the column `field` (any letter case); a code that names
     // nothing known shows as stored.
     QString display(const QString& field, const QVariant& stored) const;
-    // The hover text: the parent of a category, the whole text of a long cell; empty for none.
+    // The hover text: the parent of a category, the whole fault text, the whole text of a long
+    // cell; empty for none.
     QString toolTip(const QString& field, const QVariant& stored) const;
     // Amounts are aligned to the right.
     static bool isAmount(const QString& field);

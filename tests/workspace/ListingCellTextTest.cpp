@@ -80,6 +80,7 @@ TEST_F(ListingCellTextTest, HoverShowsTheParentCategoryAndLongTexts)
     EXPECT_EQ(cells.toolTip(u"Category"_s, 1024), QString());
     const QString fault = u"Nincs kategória megadva! Nincs garancia megadva!"_s;
     EXPECT_EQ(cells.toolTip(u"Mistake"_s, fault), fault);
+    EXPECT_EQ(cells.toolTip(u"Mistake"_s, u"Rövid!"_s), u"Rövid!"_s);
     EXPECT_EQ(cells.toolTip(u"ProductName"_s, u"rövid"_s), QString());
 }
 

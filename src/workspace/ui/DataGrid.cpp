@@ -129,6 +129,13 @@ void DataGrid::setFieldHidden(const QString& field, bool hidden)
         setColumnHidden(column, hidden);
 }
 
+void DataGrid::moveFieldTo(const QString& field, int position)
+{
+    const int column = m_model->columnOf(field);
+    if (column >= 0)
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), position);
+}
+
 QList<int> DataGrid::widthsInDisplayOrder() const
 {
     QList<int> widths;

@@ -35,6 +35,8 @@ public:
     QSet<QString> hiddenFields() const;
     void arrangeColumns(const bq::ColumnArrangement& arrangement);
     void setFieldHidden(const QString& field, bool hidden);
+    // Shows the column of `field` at display position `position`.
+    void moveFieldTo(const QString& field, int position);
     QList<int> widthsInDisplayOrder() const;
     // Applies widths by display position; positions beyond the columns and widths of 0 or less
     // leave the column as it is.

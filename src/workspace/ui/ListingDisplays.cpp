@@ -79,6 +79,9 @@ DataGrid* ListingDisplays::createGrid(int display, int tab, QWidget* panel)
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (display == Search)
         grid->setFieldHidden(u"Country"_s, true);
+    // The faults of a waiting listing stand right after its title, where the seller looks first.
+    if (tab == bq::TabWaiting)
+        grid->moveFieldTo(u"Mistake"_s, 1);
     connect(&model, &bq::PagedSqlModel::editFailed, this, [this](const QString& text) { m_state.ui.error(text); });
     connect(grid, &DataGrid::titleClicked, this, &ListingDisplays::titleClicked);
     return grid;

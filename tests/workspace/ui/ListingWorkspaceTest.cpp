@@ -87,6 +87,7 @@ private Q_SLOTS:
         QVERIFY(!program.find<QWidget>(u"Panel2"_s)->isVisible());
         QCOMPARE(WorkspaceProgram::column(waiting, u"Mistake"_s), QStringList{u"Minimálár hiba!"_s});
         QVERIFY(!waiting->isColumnHidden(WorkspaceProgram::model(waiting).columnOf(u"Mistake"_s)));
+        QCOMPARE(waiting->horizontalHeader()->visualIndex(WorkspaceProgram::model(waiting).columnOf(u"Mistake"_s)), 1);
         QVERIFY(!control<QAction>(main, "menuToUpload")->isEnabled());
         QVERIFY(control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(!control<QAction>(main, "menuUpload")->isEnabled());
