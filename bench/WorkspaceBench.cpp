@@ -12,6 +12,7 @@
 #include "core/ScopedTransaction.h"
 #include "core/ScriptedInteraction.h"
 #include "refdata/ReferenceLists.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ListingMoves.h"
 #include "workspace/PagedSqlModel.h"
@@ -132,6 +133,13 @@ void BM_FirstPageOfTab(benchmark::State& state)
     showFirstPage(state, static_cast<int>(state.range(0)), std::nullopt, u"ProductName"_s);
 }
 BENCHMARK(BM_FirstPageOfTab)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The window's order of a title click: Hungarian alphabetical order.
+void BM_SortByTitleInHungarianOrder(benchmark::State& state)
+{
+    showFirstPage(state, bq::TabEditing, std::nullopt, bq::HungarianOrderClause(u"ProductName DESC"_s));
+}
+BENCHMARK(BM_SortByTitleInHungarianOrder)->Unit(benchmark::kMillisecond);
 
 void BM_SortByStartPriceDescending(benchmark::State& state)
 {

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev sqlite3
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
-  libjpeg62-turbo-dev libturbojpeg0-dev libpcre2-dev
+  libjpeg62-turbo-dev libturbojpeg0-dev libpcre2-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth hyperfine imagemagick curl libsoap-lite-perl clang-format
 )

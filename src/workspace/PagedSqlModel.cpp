@@ -2,6 +2,7 @@
 
 #include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/UnicodeLower.h"
 
 #include <QSqlError>
@@ -35,6 +36,7 @@ Status PagedSqlModel::load(const PagedQuery& query)
     } else {
         const QSqlDatabase db = m_connection->database();
         InstallUnicodeLower(db);
+        InstallHungarianOrder(db);
         QString sql = u"SELECT "_s + query.key + u" FROM "_s + query.table;
         if (!query.condition.sql.isEmpty())
             sql += u" WHERE "_s + query.condition.sql;

@@ -1,15 +1,12 @@
 #include "workspace/UnicodeLower.h"
 
+#include "core/SqliteHandle.h"
+
 #include <QByteArray>
 #include <QChar>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QString>
-#include <QVariant>
 
 #include <sqlite3.h>
-
-#include <cstring>
 
 namespace bq {
 
@@ -79,21 +76,11 @@ void unicodeLower(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, lowered.constData(), static_cast<int>(lowered.size()), SQLITE_TRANSIENT);
 }
 
-sqlite3* handleOf(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.data());
-}
-
 } // namespace
 
 void InstallUnicodeLower(const QSqlDatabase& db)
 {
-    if (sqlite3* handle = handleOf(db)) {
+    if (sqlite3* handle = SqliteHandle(db)) {
         // Fails harmlessly (busy) while a statement of the connection is still running; the
         // function is installed by then from an earlier call.
         sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

@@ -6,6 +6,7 @@
 #include "workspace/ColumnCaptions.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ui/DataGrid.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ui/GridModel.h"
 
 #include <QTabWidget>
@@ -125,7 +126,7 @@ bool ListingDisplays::refreshList()
     DataGrid* target = grid(shown, m_tab);
     const std::optional<bq::SqlCondition> search = m_searchMode ? std::optional(m_searchCondition) : std::nullopt;
     m_state.ui.setBusy(true);
-    const bq::Status loaded = target->gridModel().load(bq::ListingListQuery(m_tab, search, m_sort.takeOrder()));
+    const bq::Status loaded = target->gridModel().load(bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())));
     m_state.ui.setBusy(false);
     if (!loaded) {
         // The mark stays set, so the next refresh runs the query again.

@@ -7,6 +7,7 @@
 #include "workspace/ColumnCaptions.h"
 #include "workspace/ui/ChoiceDelegate.h"
 #include "workspace/ui/DataGrid.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ui/GridModel.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ void SoldItemsView::reload()
         grid->gridModel().clear();
         return;
     }
-    const bq::Status loaded = grid->gridModel().load(bq::SoldListQuery(m_search, m_sort.order()));
+    const bq::Status loaded = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())));
     if (!loaded)
         m_state.ui.error(loaded.errorText());
     applyCaptions();

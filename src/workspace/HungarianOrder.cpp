@@ -1,0 +1,94 @@
+#include "workspace/HungarianOrder.h"
+
+#include "core/SqliteHandle.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QStringList>
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+
+using namespace Qt::StringLiterals;
+
+namespace bq {
+
+namespace {
+
+// The Hungarian collator at secondary strength: letter case does not order, accents only
+// between otherwise equal words. Opened once; the program sorts on one thread.
+UCollator* hungarianCollator()
+{
+    static UCollator* const collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open("hu_HU", &status);
+        if (U_FAILURE(status))
+            return static_cast<UCollator*>(nullptr);
+        ucol_setStrength(opened, UCOL_SECONDARY);
+        return opened;
+    }();
+    return collator;
+}
+
+QByteArray sortKey(const QString& text)
+{
+    UCollator* collator = hungarianCollator();
+    if (!collator)
+        return text.toUtf8();
+    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QByteArray key(64, Qt::Uninitialized);
+    int32_t needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(key.data()),
+                                     static_cast<int32_t>(key.size()));
+    if (needed > key.size()) {
+        key.resize(needed);
+        needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(key.data()), needed);
+    }
+    key.resize(needed > 0 ? needed - 1 : 0); // without the terminating zero
+    return key;
+}
+
+void hungarianKey(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QString value = QString::fromUtf8(text, sqlite3_value_bytes(arguments[0]));
+    const QByteArray key = sortKey(value);
+    sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+bool isTextColumn(const QString& field)
+{
+    static const QSet<QString> columns = {
+        u"productname"_s,  u"subtitle"_s,    u"productdesc"_s, u"comment"_s,   u"mistake"_s,
+        u"custusername"_s, u"custrealname"_s, u"climail"_s,    u"cliaddress"_s, u"status"_s,
+        u"actionmod"_s,
+    };
+    return columns.contains(field.toLower());
+}
+
+} // namespace
+
+void InstallHungarianOrder(const QSqlDatabase& db)
+{
+    if (sqlite3* handle = SqliteHandle(db)) {
+        // Fails harmlessly (busy) while a statement of the connection is still running; the
+        // function is installed by then from an earlier call.
+        sqlite3_create_function_v2(handle, "hungarian_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   &hungarianKey, nullptr, nullptr, nullptr);
+    }
+}
+
+QString HungarianOrderClause(const QString& order)
+{
+    const QStringList words = order.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 2 || !isTextColumn(words.first()))
+        return order;
+    const QString direction = words.size() == 2 ? u' ' + words.at(1) : QString();
+    return u"hungarian_key("_s + words.first() + u')' + direction;
+}
+
+} // namespace bq

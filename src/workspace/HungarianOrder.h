@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+
+namespace bq {
+
+// Makes hungarian_key(text) of the connection return a key whose byte order is the Hungarian
+// alphabetical order of the texts ("Árvíztűrő" among the A's, "cs" after every other "c…"). The
+// key of each row is made once per query, so a list of 100 000 titles sorts by plain byte
+// comparisons. Safe to call again.
+void InstallHungarianOrder(const QSqlDatabase& db);
+
+// The order clause `order` ("Field", "Field ASC" or "Field DESC") in Hungarian alphabetical
+// order when the field is one of the text columns of the lists; other orders stay as they are.
+QString HungarianOrderClause(const QString& order);
+
+} // namespace bq
