@@ -39,6 +39,10 @@ constexpr int kGridButtonHeight = 25;
 constexpr int kPanelTop = 100;
 constexpr int kFrameWidth = 290;
 constexpr int kFrameHeight = 95;
+// From this window width on the search frame stands beside the toolbar, else below the lists.
+constexpr int kFrameAtTopFromWidth = 1260;
+constexpr int kFrameLeftAtTop = 967;
+constexpr int kFrameLeftBelow = 500;
 
 } // namespace
 
@@ -207,7 +211,8 @@ QPushButton* MainWindow::addGridButton(const QString& objectName, const QString&
 {
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(objectName);
-    button->resize(kGridButtonWidth, kGridButtonHeight);
+    // Never narrower than its caption.
+    button->resize(std::max(kGridButtonWidth, button->sizeHint().width()), kGridButtonHeight);
     button->setToolTip(caption);
     button->setEnabled(false);
     button->hide();
@@ -421,12 +426,35 @@ void MainWindow::placeGridButtons()
         if (visible) {
             button->move(left, top);
             button->raise();
-            left += kGridButtonWidth + 2;
+            left += button->width() + 2;
         }
     }
     m_wholeDatabaseButton->move(left + 10, top);
     m_wholeDatabaseButton->setVisible(listingView && m_displays->searchMode());
     m_wholeDatabaseButton->raise();
+    placeSearchFrame();
+}
+
+void MainWindow::placeSearchFrame()
+{
+    if (!m_searchFrame)
+        return; // the toolbar is placed before the frame exists
+    if (width() > kFrameAtTopFromWidth) {
+        // Beside the toolbar, right of its last button.
+        const int x = std::max(kFrameLeftAtTop, m_exitTool->geometry().right() + 10);
+        m_searchFrame->setGeometry(x, 0, kFrameWidth, kFrameHeight);
+    } else {
+        // Below the lists, right of the grid buttons that are shown.
+        int buttonsRight = 0;
+        for (const QPushButton* button : centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->isVisibleTo(centralWidget()))
+                buttonsRight = std::max(buttonsRight, button->geometry().right());
+        }
+        const int x = std::max(kFrameLeftBelow, buttonsRight + 10);
+        m_searchFrame->setGeometry(x, m_displays->plainPanel->y() + m_displays->plainTabs->height() + 5, kFrameWidth,
+                                   kFrameHeight);
+    }
+    m_searchFrame->raise();
 }
 
 void MainWindow::placeToolbarForTab(int tab)
@@ -445,6 +473,7 @@ void MainWindow::placeToolbarForTab(int tab)
         m_exportTool->move(607, 2);
         m_exitTool->move(711, 2);
     }
+    placeSearchFrame();
 }
 
 void MainWindow::showStartupToolbar()
@@ -464,18 +493,13 @@ void MainWindow::layoutPanels(bool startUp)
     if (windowWidth <= 800)
         return;
     m_toolbar->setGeometry(0, 0, windowWidth, m_toolbar->height());
-    const bool frameAtTop = windowWidth > 1260;
+    const bool frameAtTop = windowWidth > kFrameAtTopFromWidth;
     const QRect panel(10, kPanelTop, windowWidth - 20, windowHeight - 140);
     for (QWidget* each : {m_displays->plainPanel, m_displays->searchPanel, m_sold->panel})
         each->setGeometry(panel);
     const int tabHeight = panel.height() - 50 - (frameAtTop ? 0 : 50);
     for (QTabWidget* tabs : {m_displays->plainTabs, m_displays->searchResultTabs})
         tabs->setGeometry(10, 0, panel.width() - 20, tabHeight);
-    if (frameAtTop)
-        m_searchFrame->setGeometry(967, 0, kFrameWidth, kFrameHeight);
-    else
-        m_searchFrame->setGeometry(500, kPanelTop + tabHeight + 5, kFrameWidth, kFrameHeight);
-    m_searchFrame->raise();
     placeGridButtons();
     m_sold->heading->setGeometry(10, 5, panel.width() - 20, 22);
     m_sold->grid->setGeometry(10, 30, panel.width() - 20, panel.height() - 45);

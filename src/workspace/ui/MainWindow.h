@@ -109,6 +109,7 @@ private:
     void enableListCommands(int tab, bool hasRows);
     void setCommandEnabled(QObject* command, bool enabled);
     void placeGridButtons();
+    void placeSearchFrame();
     void showListingView();
     void showSoldView();
     bq::DatabaseKind shownKind() const;
