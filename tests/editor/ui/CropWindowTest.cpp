@@ -137,7 +137,7 @@ void CropWindowTest::selectionDraggedEitherWayCutsTheSameRectangle()
 
     QTest::mouseClick(button(u"Button1"_s), Qt::LeftButton);
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
-    const Decoded saved = DecodeRgb(column(u"Smallpic2"_s));
+    const DecodedJpeg saved = DecodeRgb(column(u"Smallpic2"_s));
     QCOMPARE(saved.width, 100);
     QCOMPARE(saved.height, 70);
     QCOMPARE(QualityOf(column(u"Smallpic2"_s)), 90);
@@ -213,7 +213,7 @@ void CropWindowTest::editPictureRunsTheWindowAndStoresOnSave()
         QTest::mouseClick(button(u"Button1"_s), Qt::LeftButton);
     });
     QVERIFY(m_form->editPicture(db(), 1, u"Smallpic2"_s));
-    const Decoded saved = DecodeRgb(column(u"Smallpic2"_s));
+    const DecodedJpeg saved = DecodeRgb(column(u"Smallpic2"_s));
     QCOMPARE(saved.width, 100);
     QCOMPARE(saved.height, 60);
     QVERIFY(saved.at(50, 30)[0] > 230 && saved.at(50, 30)[1] < 30);
