@@ -1,24 +1,16 @@
-// The desktop program: fills the message table, prepares the data folder, creates every window
-// and runs the start-up sequence once the main window is shown.
-#include "appstate/AppState.h"
-#include "appstate/StartupSequence.h"
+// The desktop program: reads the command line, fills the message table, prepares the data folder
+// and runs the program assembled by DesktopProgram.
 #include "core/AppFolders.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
 #include "core/SettingsFile.h"
 #include "core/SiteAddress.h"
 #include "core/WorkingCopies.h"
-#include "core/ui/UserMessageDialog.h"
-#include "core/ui/WindowInteraction.h"
-#include "service/ui/MarketplaceMenuHandlers.h"
-#include "workspace/ui/ApplicationWindows.h"
-#include "workspace/ui/MainWindowStartup.h"
-#include "workspace/ui/MainWindow.h"
+#include "workspace/ui/DesktopProgram.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -45,20 +37,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    WindowInteraction interaction;
-    bq::AppState state(folders, interaction, parser.value(serviceOption));
-    ApplicationWindows windows = ApplicationWindows::Create(state);
-    interaction.attach(windows.mainWindow, windows.progressWindow);
-
-    MainWindowStartup windowSteps(*windows.mainWindow, *windows.userMessageDialog);
-    auto* marketplace = new MarketplaceMenuHandlers(state, *windows.mainWindow, *windows.userMessageDialog, *windows.settingsWindow,
-                                                    windowSteps);
-    windows.mainWindow->show();
-    QTimer::singleShot(0, windows.mainWindow, [&] {
-        if (bq::RunStartupSequence(state, *marketplace, QDateTime::currentDateTime()) == bq::StartupOutcome::EndProgram)
-            QApplication::exit(0);
-    });
-    const int code = QApplication::exec();
-    delete windows.mainWindow;
-    return code;
+    DesktopProgram program(folders, parser.value(serviceOption));
+    program.startInEventLoop();
+    return QApplication::exec();
 }

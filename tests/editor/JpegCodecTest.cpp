@@ -52,7 +52,7 @@ TEST_F(JpegCodecTest, EncodesAtTheQualityLimitedToOneToHundred)
         EXPECT_EQ(QualityOf(*jpeg), used) << asked;
     }
 
-    const Decoded back = DecodeRgb(*bq::JpegCodec::Encode(picture, 90));
+    const DecodedJpeg back = DecodeRgb(*bq::JpegCodec::Encode(picture, 90));
     ASSERT_EQ(back.width, 64);
     ASSERT_EQ(back.height, 48);
     // Solid quadrants survive the round trip nearly unchanged away from the edges.

@@ -1,10 +1,9 @@
 #include "editor/pictures/ListingPictureStore.h"
+#include "support/ListingsDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -15,24 +14,13 @@ class ListingPictureStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"picture-store-test"_s);
-        db.setDatabaseName(dir.filePath(u"TmpDB_a.vdb"_s));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName TEXT, "
-                               "MainPic BLOB, Smallpic1 BLOB, Smallpic2 BLOB, Smallpic3 BLOB, Smallpic4 BLOB, "
-                               "Smallpic5 BLOB, Smallpic6 BLOB, Smallpic7 BLOB)"_s));
-        ASSERT_TRUE(query.exec(u"INSERT INTO MarlioQor (ProductName) VALUES ('first'), ('second')"_s));
-    }
-    void TearDown() override
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"picture-store-test"_s);
+        ASSERT_TRUE(listings.created);
+        ASSERT_EQ(listings.insert({{u"ProductName"_s, u"first"_s}}), 1);
+        ASSERT_EQ(listings.insert({{u"ProductName"_s, u"second"_s}}), 2);
     }
 
-    QTemporaryDir dir;
-    QSqlDatabase db;
+    ListingsDatabase listings;
+    QSqlDatabase db = listings.connection.database();
 };
 
 TEST_F(ListingPictureStoreTest, StoresAndLoadsEveryPictureColumnInAnyLetterCase)
@@ -58,9 +46,7 @@ TEST_F(ListingPictureStoreTest, OtherColumnsAndMissingRowsAreRefused)
     EXPECT_FALSE(store.store(99, u"MainPic"_s, "bytes"));
     EXPECT_FALSE(store.load(99, u"MainPic"_s));
 
-    QSqlQuery query(u"SELECT ProductName FROM MarlioQor WHERE ID = 1"_s, db);
-    ASSERT_TRUE(query.next());
-    EXPECT_EQ(query.value(0).toString(), u"first"_s);
+    EXPECT_EQ(listings.value(1, u"ProductName"_s).toString(), u"first"_s);
 }
 
 } // namespace

@@ -32,15 +32,8 @@ TEST_F(ReadJpegSizeTest, ReadsTheFrameHeaderOfPlainAndProgressiveFiles)
     EXPECT_EQ(*plain, QSize(123, 45));
 
     // A progressive file has its frame header under 0xC2.
-    tjhandle compressor = tjInitCompress();
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    ASSERT_EQ(tjCompress2(compressor, picture.bits(), 123, 0, 45, TJPF_RGB, &out, &size, TJSAMP_420, 80,
-                          TJFLAG_PROGRESSIVE),
-              0);
-    const QByteArray progressive(reinterpret_cast<const char*>(out), qsizetype(size));
-    tjFree(out);
-    tjDestroy(compressor);
+    const QByteArray progressive = EncodeProgressive(picture, 80);
+    ASSERT_FALSE(progressive.isEmpty());
     ASSERT_TRUE(progressive.contains("\xFF\xC2"));
     EXPECT_EQ(*bq::ReadJpegSize(QByteArrayView(progressive)), QSize(123, 45));
 }

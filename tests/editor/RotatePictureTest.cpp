@@ -54,7 +54,7 @@ TEST(RotatePictureTest, LeftThenRightRestoresTheOrientationOfAFile)
                                         std::pair{bq::Rotation::Right, bq::Rotation::Left}}) {
         ASSERT_TRUE(bq::RotateJpegFile(file, first));
         const QByteArray turned = ReadFile(file);
-        const Decoded once = DecodeRgb(turned);
+        const DecodedJpeg once = DecodeRgb(turned);
         ASSERT_EQ(once.width, 32);
         ASSERT_EQ(once.height, 64);
         EXPECT_EQ(QualityOf(turned), 90);
@@ -64,10 +64,10 @@ TEST(RotatePictureTest, LeftThenRightRestoresTheOrientationOfAFile)
         EXPECT_LT(red[1], 15);
 
         ASSERT_TRUE(bq::RotateJpegFile(file, second));
-        const Decoded restored = DecodeRgb(ReadFile(file));
+        const DecodedJpeg restored = DecodeRgb(ReadFile(file));
         ASSERT_EQ(restored.width, 64);
         ASSERT_EQ(restored.height, 32);
-        const Decoded original = DecodeRgb(EncodeRgb(Quadrants(64, 32), 95));
+        const DecodedJpeg original = DecodeRgb(EncodeRgb(Quadrants(64, 32), 95));
         for (const QPoint p : {QPoint(4, 4), QPoint(60, 4), QPoint(4, 28), QPoint(60, 28)}) {
             for (int channel = 0; channel < 3; ++channel)
                 EXPECT_NEAR(restored.at(p.x(), p.y())[channel], original.at(p.x(), p.y())[channel], 12);

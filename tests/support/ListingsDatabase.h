@@ -36,7 +36,7 @@ public:
     }
 
     // The value of one column of the listing (or sold row) with `id`.
-    QVariant value(qint64 id, const QString& column, const QString& table = QStringLiteral("MarlioQor"))
+    QVariant value(qint64 id, const QString& column, const QString& table = QStringLiteral("MarlioQor")) const
     {
         QSqlQuery query(connection.database());
         query.prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
@@ -47,7 +47,7 @@ public:
         return query.value(0);
     }
 
-    qint64 count(const QString& condition = QStringLiteral("1"), const QString& table = QStringLiteral("MarlioQor"))
+    qint64 count(const QString& condition = QStringLiteral("1"), const QString& table = QStringLiteral("MarlioQor")) const
     {
         QSqlQuery query(connection.database());
         if (!query.exec(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") + condition)

@@ -55,6 +55,7 @@ void ListingSearch::searchListings(const QString& text)
     m_displays.refreshList();
     m_fullListButton.show();
     m_frame.wholeDatabaseButton->show();
+    Q_EMIT searchModeChanged();
 }
 
 void ListingSearch::searchSold(const QString& text)
@@ -78,6 +79,7 @@ void ListingSearch::endSearch()
     }
     m_frame.searchTextEdit->clear();
     m_frame.wholeDatabaseButton->hide();
+    Q_EMIT searchModeChanged();
 }
 
 void ListingSearch::fieldChanged(int position)

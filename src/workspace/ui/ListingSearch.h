@@ -29,6 +29,10 @@ public:
     // The field choices of the view just shown.
     void viewSwitched(bool soldView);
 
+Q_SIGNALS:
+    // The listing lists entered or left the search results.
+    void searchModeChanged();
+
 private:
     void searchListings(const QString& text);
     void searchSold(const QString& text);

@@ -271,6 +271,7 @@ void MainWindow::connectCommands()
     connect(m_deleteTool, &QToolButton::clicked, commands, &ListingCommands::deleteSelected);
 
     connect(m_displays, &ListingDisplays::tabShown, this, &MainWindow::showTabCommands);
+    connect(m_search, &ListingSearch::searchModeChanged, this, &MainWindow::placeGridButtons);
     connect(m_displays, &ListingDisplays::listCaptioned, this, &MainWindow::enableListCommands);
     connect(m_displays, &ListingDisplays::titleClicked, m_displays, &ListingDisplays::sortByColumn);
     for (DataGrid* grid : m_displays->listingGrids()) {

@@ -3,12 +3,11 @@
 #include "editor/PictureTestImages.h"
 #include "editor/ui/CropImage.h"
 #include "editor/ui/CropWindow.h"
+#include "support/ListingsDatabase.h"
 
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -38,8 +37,9 @@ private:
     bq::CropImage* image() const;
     void drag(QPoint from, QPoint to);
 
-    QTemporaryDir m_dir;
-    QSqlDatabase m_db;
+    QSqlDatabase db() const { return m_listings.connection.database(); }
+
+    ListingsDatabase m_listings;
     bq::ScriptedInteraction m_interaction;
     std::unique_ptr<bq::CropWindow> m_form;
     QByteArray m_stored;
@@ -49,24 +49,15 @@ private:
 void CropWindowTest::initTestCase()
 {
     UseHungarianTexts();
-    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"crop-window-test"_s);
-    m_db.setDatabaseName(m_dir.filePath(u"TmpDB_a.vdb"_s));
-    QVERIFY(m_db.open());
-    QSqlQuery query(m_db);
-    QVERIFY(query.exec(u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName TEXT, "
-                       "MainPic BLOB, Smallpic1 BLOB, Smallpic2 BLOB, Smallpic3 BLOB, Smallpic4 BLOB, "
-                       "Smallpic5 BLOB, Smallpic6 BLOB, Smallpic7 BLOB)"_s));
+    QVERIFY(m_listings.created);
     m_stored = EncodeRgb(Quadrants(200, 120), 95);
 }
 
 void CropWindowTest::init()
 {
-    QSqlQuery query(m_db);
-    QVERIFY(query.exec(u"DELETE FROM MarlioQor"_s));
-    QVERIFY(query.prepare(u"INSERT INTO MarlioQor (ID, ProductName, MainPic, Smallpic2) VALUES (1, 'lamp', ?, ?)"_s));
-    query.addBindValue(QByteArray("main picture stays"));
-    query.addBindValue(m_stored);
-    QVERIFY(query.exec());
+    QVERIFY(QSqlQuery(db()).exec(u"DELETE FROM MarlioQor"_s));
+    m_listings.insert({{u"ID"_s, 1}, {u"ProductName"_s, u"lamp"_s}, {u"MainPic"_s, QByteArray("main picture stays")},
+                       {u"Smallpic2"_s, m_stored}});
     m_interaction.clear();
     m_form = std::make_unique<bq::CropWindow>(m_interaction);
 }
@@ -78,9 +69,7 @@ void CropWindowTest::cleanup()
 
 QByteArray CropWindowTest::column(const QString& name) const
 {
-    QSqlQuery query(m_db);
-    query.exec(u"SELECT %1 FROM MarlioQor WHERE ID = 1"_s.arg(name));
-    return query.next() ? query.value(0).toByteArray() : QByteArray();
+    return m_listings.value(1, name).toByteArray();
 }
 
 QPushButton* CropWindowTest::button(const QString& name) const
@@ -103,7 +92,7 @@ void CropWindowTest::drag(QPoint from, QPoint to)
 
 void CropWindowTest::showsTheStoredPictureAtOneToOne()
 {
-    QVERIFY(m_form->loadPicture(m_db, 1, u"smallpic2"_s));
+    QVERIFY(m_form->loadPicture(db(), 1, u"smallpic2"_s));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
@@ -136,7 +125,7 @@ void CropWindowTest::selectionDraggedEitherWayCutsTheSameRectangle()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    QVERIFY(m_form->loadPicture(m_db, 1, u"Smallpic2"_s));
+    QVERIFY(m_form->loadPicture(db(), 1, u"Smallpic2"_s));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
@@ -148,7 +137,7 @@ void CropWindowTest::selectionDraggedEitherWayCutsTheSameRectangle()
 
     QTest::mouseClick(button(u"Button1"_s), Qt::LeftButton);
     QCOMPARE(m_form->result(), int(QDialog::Accepted));
-    const Decoded saved = DecodeRgb(column(u"Smallpic2"_s));
+    const DecodedJpeg saved = DecodeRgb(column(u"Smallpic2"_s));
     QCOMPARE(saved.width, 100);
     QCOMPARE(saved.height, 70);
     QCOMPARE(QualityOf(column(u"Smallpic2"_s)), 90);
@@ -162,7 +151,7 @@ void CropWindowTest::selectionDraggedEitherWayCutsTheSameRectangle()
 
 void CropWindowTest::framesAreDrawnInvertedAndACutActsOnTheCutOut()
 {
-    QVERIFY(m_form->loadPicture(m_db, 1, u"Smallpic2"_s));
+    QVERIFY(m_form->loadPicture(db(), 1, u"Smallpic2"_s));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 
@@ -190,7 +179,7 @@ void CropWindowTest::framesAreDrawnInvertedAndACutActsOnTheCutOut()
 
 void CropWindowTest::aClickWithoutDraggingSelectsNothing()
 {
-    QVERIFY(m_form->loadPicture(m_db, 1, u"Smallpic2"_s));
+    QVERIFY(m_form->loadPicture(db(), 1, u"Smallpic2"_s));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     drag(QPoint(50, 50), QPoint(50, 50));
@@ -203,7 +192,7 @@ void CropWindowTest::aClickWithoutDraggingSelectsNothing()
 
 void CropWindowTest::cancelStoresNothing()
 {
-    QVERIFY(m_form->loadPicture(m_db, 1, u"Smallpic2"_s));
+    QVERIFY(m_form->loadPicture(db(), 1, u"Smallpic2"_s));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     drag(QPoint(10, 10), QPoint(100, 100));
@@ -223,8 +212,8 @@ void CropWindowTest::editPictureRunsTheWindowAndStoresOnSave()
         QTest::mouseClick(button(u"Button3"_s), Qt::LeftButton);
         QTest::mouseClick(button(u"Button1"_s), Qt::LeftButton);
     });
-    QVERIFY(m_form->editPicture(m_db, 1, u"Smallpic2"_s));
-    const Decoded saved = DecodeRgb(column(u"Smallpic2"_s));
+    QVERIFY(m_form->editPicture(db(), 1, u"Smallpic2"_s));
+    const DecodedJpeg saved = DecodeRgb(column(u"Smallpic2"_s));
     QCOMPARE(saved.width, 100);
     QCOMPARE(saved.height, 60);
     QVERIFY(saved.at(50, 30)[0] > 230 && saved.at(50, 30)[1] < 30);
@@ -232,13 +221,13 @@ void CropWindowTest::editPictureRunsTheWindowAndStoresOnSave()
 
 void CropWindowTest::unusableStoredPictureShowsAnErrorAndStoresNothing()
 {
-    QVERIFY(!m_form->editPicture(m_db, 1, u"MainPic"_s));
+    QVERIFY(!m_form->editPicture(db(), 1, u"MainPic"_s));
     QCOMPARE(m_interaction.messageTexts(), QStringList{u"Nem megfelelő kép!"_s});
     QVERIFY(!m_form->isVisible());
     QCOMPARE(column(u"MainPic"_s), QByteArray("main picture stays"));
 
     m_interaction.clear();
-    QVERIFY(!m_form->editPicture(m_db, 1, u"ProductName"_s));
+    QVERIFY(!m_form->editPicture(db(), 1, u"ProductName"_s));
     QCOMPARE(m_interaction.messages().size(), 1);
     QCOMPARE(column(u"Smallpic2"_s), m_stored);
 }

@@ -1,11 +1,12 @@
 #include "support/TestJpeg.h"
-#include "workspace/ui/WorkspaceProgram.h"
+#include "support/DesktopProgramFixture.h"
 
 #include "core/ui/ProgressWindow.h"
 #include "editor/ui/ListingEditor.h"
 #include "workspace/ColumnCaptions.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/ColumnChooserDialog.h"
+#include "support/OnNextModal.h"
 #include "support/WindowControls.h"
 
 #include <QAction>
@@ -40,29 +41,16 @@ private:
             + extraValues + u')';
     }
 
-    // Works on the next modal window once it is open; a window the work left open (a failed
-    // check) is closed, so the test never waits for a hand.
-    static void onNextModal(std::function<void(QWidget*)> work)
-    {
-        QTimer::singleShot(0, qApp, [work] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            work(modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-                dialog->reject();
-        });
-    }
-
 private Q_SLOTS:
     void init() { WindowInteraction::recordedMessages().clear(); }
 
     void showsTheThreeTabsWithTheirCommands()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile, {listing(u"szerkesztett"_s, u"n"_s),
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile, {listing(u"szerkesztett"_s, u"n"_s),
                                                          listing(u"váró"_s, u"c"_s, u", Mistake"_s, u", 'Minimálár hiba!'"_s),
                                                          listing(u"feltöltött"_s, u"a"_s)});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         auto* tabs = program.find<QTabWidget>(u"TabControl2"_s);
         QCOMPARE(tabs->count(), 3);
@@ -71,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(tabs->tabText(2), u"Feltöltött aukciók"_s);
 
         QTableView* editing = program.grid(u"DBGrid7"_s);
-        QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), QStringList{u"szerkesztett"_s});
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), QStringList{u"szerkesztett"_s});
         QCOMPARE(editing->model()->headerData(0, Qt::Horizontal).toString(), u"Terméknév"_s);
         QCOMPARE(editing->toolTip(), u"Scroll up/down to see other fish!"_s);
         QVERIFY(control<QAction>(main, "menuToUpload")->isEnabled());
@@ -85,9 +73,9 @@ private Q_SLOTS:
         QTableView* waiting = program.grid(u"DBGrid3"_s);
         QVERIFY(program.find<QWidget>(u"Panel4"_s)->isVisible());
         QVERIFY(!program.find<QWidget>(u"Panel2"_s)->isVisible());
-        QCOMPARE(WorkspaceProgram::column(waiting, u"Mistake"_s), QStringList{u"Minimálár hiba!"_s});
-        QVERIFY(!waiting->isColumnHidden(WorkspaceProgram::model(waiting).columnOf(u"Mistake"_s)));
-        QCOMPARE(waiting->horizontalHeader()->visualIndex(WorkspaceProgram::model(waiting).columnOf(u"Mistake"_s)), 1);
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"Mistake"_s), QStringList{u"Minimálár hiba!"_s});
+        QVERIFY(!waiting->isColumnHidden(DesktopProgramFixture::model(waiting).columnOf(u"Mistake"_s)));
+        QCOMPARE(waiting->horizontalHeader()->visualIndex(DesktopProgramFixture::model(waiting).columnOf(u"Mistake"_s)), 1);
         QVERIFY(!control<QAction>(main, "menuToUpload")->isEnabled());
         QVERIFY(control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(!control<QAction>(main, "menuUpload")->isEnabled());
@@ -97,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(program.find<QPushButton>(u"ToEditButton"_s)->isEnabled());
 
         tabs->setCurrentIndex(2);
-        QCOMPARE(WorkspaceProgram::column(program.grid(u"DBGrid4"_s), u"ProductName"_s), QStringList{u"feltöltött"_s});
+        QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid4"_s), u"ProductName"_s), QStringList{u"feltöltött"_s});
         QVERIFY(program.find<QPushButton>(u"CopyToEditButton"_s)->isVisible());
         QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 504);
 
@@ -112,30 +100,30 @@ private Q_SLOTS:
 
     void movesTheFocusedRowWhenNothingIsSelectedAndBackClearingTheFaults()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile,
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile,
                                   {listing(u"a"_s, u"n"_s), listing(u"b"_s, u"n"_s, u", ProductFixPrice"_s, u", 500"_s),
                                    listing(u"c"_s, u"n"_s)});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         editing->selectionModel()->setCurrentIndex(editing->model()->index(1, 0), QItemSelectionModel::NoUpdate);
         QVERIFY(editing->selectionModel()->selectedRows().isEmpty());
 
         control<QAction>(main, "menuToUpload")->trigger();
-        QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), (QStringList{u"a"_s, u"c"_s}));
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), (QStringList{u"a"_s, u"c"_s}));
         QCOMPARE(program.value(u"SELECT group_concat(ProductName) FROM MarlioQor WHERE Uploaded = 'c'"_s).toString(), u"b"_s);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(),
                  u"Fixár kisebb mint a minimálár! etc..."_s);
-        auto* progress = program.windows.mainWindow->findChild<ProgressWindow*>();
+        auto* progress = program.windows().mainWindow->findChild<ProgressWindow*>();
         QVERIFY(!progress->isVisible());
         QCOMPARE(progress->statusLabel->text(), u"Folyamatban..."_s);
 
         program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
-        QCOMPARE(WorkspaceProgram::column(waiting, u"Mistake"_s), QStringList{u"Fixár kisebb mint a minimálár! etc..."_s});
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"Mistake"_s), QStringList{u"Fixár kisebb mint a minimálár! etc..."_s});
         program.find<QPushButton>(u"ToEditButton"_s)->click();
-        QCOMPARE(WorkspaceProgram::model(waiting).rowCount(), 0);
+        QCOMPARE(DesktopProgramFixture::model(waiting).rowCount(), 0);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(), u""_s);
         QVERIFY(!program.find<QPushButton>(u"ToEditButton"_s)->isEnabled());
 
@@ -151,20 +139,20 @@ private Q_SLOTS:
 
     void duplicatesAndDeletesTheSelectedListings()
     {
-        WorkspaceProgram program;
+        DesktopProgramFixture program({.defaultDatabases = true});
         const QByteArray jpeg = MakeTestJpeg(8, 8).toHex();
-        WorkspaceProgram::prepare(program.listingsFile,
+        DesktopProgramFixture::prepare(program.listingsFile,
                                   {listing(u"eredeti"_s, u"n"_s, u", ProductBidstartDate, MainPic"_s,
                                            u", '2031. 01. 01. 10:00:00', x'"_s + QString::fromLatin1(jpeg) + u"'"_s),
                                    listing(u"másik"_s, u"n"_s),
                                    u"INSERT INTO CatSpecProp VALUES (1, 7, 'piros')"_s});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         editing->selectRow(0);
         QCOMPARE(control<QAction>(main, "menuCopy")->shortcut(), QKeySequence(u"Ctrl+D"_s));
         control<QAction>(main, "menuCopy")->trigger();
-        QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), (QStringList{u"eredeti"_s, u"eredeti"_s, u"másik"_s}));
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), (QStringList{u"eredeti"_s, u"eredeti"_s, u"másik"_s}));
         QCOMPARE(editing->currentIndex().row(), 0);
         QCOMPARE(program.value(u"SELECT count(*) FROM MarlioQor WHERE ProductName = 'eredeti' AND ProductBidstartDate IS NULL "
                                u"AND MainPic = (SELECT MainPic FROM MarlioQor WHERE ID = 1)"_s).toInt(), 1);
@@ -176,12 +164,12 @@ private Q_SLOTS:
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         WindowInteraction::presetAnswers({u"Nem"_s});
         control<QAction>(main, "menuErase")->trigger();
-        QCOMPARE(WorkspaceProgram::model(editing).rowCount(), 3);
+        QCOMPARE(DesktopProgramFixture::model(editing).rowCount(), 3);
         WindowInteraction::presetAnswers({u"Igen"_s});
         program.find<QPushButton>(u"DeleteBCust"_s)->click();
         QCOMPARE(WindowInteraction::recordedMessages().last().text, u"Biztosan szeretné törölni a kijelölteket?"_s);
         QCOMPARE(WindowInteraction::recordedMessages().last().buttons, (QStringList{u"Igen"_s, u"Nem"_s}));
-        QCOMPARE(WorkspaceProgram::column(editing, u"ProductName"_s), QStringList{u"másik"_s});
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), QStringList{u"másik"_s});
         QCOMPARE(program.value(u"SELECT count(*) FROM CatSpecProp"_s).toInt(), 2);
 
         // Ctrl+A selects the whole list.
@@ -191,13 +179,13 @@ private Q_SLOTS:
 
     void checksTheMainPictureWhenTheRowChanges()
     {
-        WorkspaceProgram program;
+        DesktopProgramFixture program({.defaultDatabases = true});
         const QString good = QString::fromLatin1(MakeTestJpeg(8, 8).toHex());
-        WorkspaceProgram::prepare(program.listingsFile,
+        DesktopProgramFixture::prepare(program.listingsFile,
                                   {listing(u"a jó"_s, u"n"_s, u", MainPic"_s, u", x'"_s + good + u"'"_s),
                                    listing(u"b rossz"_s, u"n"_s, u", MainPic"_s, u", x'00112233'"_s),
                                    listing(u"c üres"_s, u"n"_s)});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
         WindowInteraction::presetAnswers({u"Ok"_s});
         for (int row : {1, 2, 0})
@@ -209,12 +197,12 @@ private Q_SLOTS:
 
     void searchesWithTheFrameAndEndsTheSearch()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile,
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile,
                                   {u"INSERT INTO MarlioQor (ProductName, ProductDesc, ProductUpsetPrice, Uploaded) VALUES "
                                    u"('egy', 'abc', 999, 'n'), ('kettő', 'ABC', 1000, 'n'), ('három', 'abc def', 1001, 'n'), "
                                    u"('négy', 'x', 500, 'c')"_s});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         auto* frame = program.find<QWidget>(u"SearchFrame"_s);
         auto* mire = frame->findChild<QComboBox*>(u"mire"_s);
         auto* hogyan = frame->findChild<QComboBox*>(u"hogyan"_s);
@@ -233,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(fullList->isVisible());
         QVERIFY(program.find<QPushButton>(u"Button3"_s)->isVisible());
         QTableView* found = program.grid(u"DBGrid2"_s);
-        QCOMPARE(WorkspaceProgram::column(found, u"ProductName"_s), QStringList{u"három"_s});
+        QCOMPARE(DesktopProgramFixture::column(found, u"ProductName"_s), QStringList{u"három"_s});
 
         // A price compared "kisebb" includes the price itself; the comparisons follow the field.
         mire->setCurrentIndex(4);
@@ -242,11 +230,11 @@ private Q_SLOTS:
         hogyan->setCurrentIndex(0);
         text->setText(u"1000"_s);
         QTest::keyClick(text, Qt::Key_Return);
-        QCOMPARE(WorkspaceProgram::column(found, u"ProductName"_s), (QStringList{u"egy"_s, u"kettő"_s}));
+        QCOMPARE(DesktopProgramFixture::column(found, u"ProductName"_s), (QStringList{u"egy"_s, u"kettő"_s}));
 
         // The search follows the tab into the other lists.
         program.find<QTabWidget>(u"TabControl1"_s)->setCurrentIndex(1);
-        QCOMPARE(WorkspaceProgram::column(program.grid(u"DBGrid5"_s), u"ProductName"_s), QStringList{u"négy"_s});
+        QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid5"_s), u"ProductName"_s), QStringList{u"négy"_s});
         program.find<QTabWidget>(u"TabControl1"_s)->setCurrentIndex(0);
 
         // A price that is not a number is told plainly and changes nothing.
@@ -255,7 +243,7 @@ private Q_SLOTS:
         search->click();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
         QVERIFY(WindowInteraction::recordedMessages().first().text.contains(u"sok"_s));
-        QCOMPARE(WorkspaceProgram::column(found, u"ProductName"_s), (QStringList{u"egy"_s, u"kettő"_s}));
+        QCOMPARE(DesktopProgramFixture::column(found, u"ProductName"_s), (QStringList{u"egy"_s, u"kettő"_s}));
 
         // An empty text ends the search; the plain lists come back on the same tab.
         text->clear();
@@ -264,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(!program.find<QWidget>(u"Panel3"_s)->isVisible());
         QVERIFY(!fullList->isVisible());
         QVERIFY(!program.find<QPushButton>(u"Button3"_s)->isVisible());
-        QCOMPARE(WorkspaceProgram::model(program.grid(u"DBGrid7"_s)).rowCount(), 3);
+        QCOMPARE(DesktopProgramFixture::model(program.grid(u"DBGrid7"_s)).rowCount(), 3);
 
         // Esc clears the text.
         text->setText(u"valami"_s);
@@ -274,28 +262,28 @@ private Q_SLOTS:
 
     void sortsByTitleClicksAndByFaultsOnce()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile,
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile,
                                   {u"INSERT INTO MarlioQor (ProductName, ProductQt, Mistake, Uploaded) VALUES "
                                    u"('b', 1, 'B hiba', 'n'), ('a', 3, 'A hiba', 'n'), ('c', 2, 'C hiba', 'n'), "
                                    u"('y', 1, 'A hiba', 'c'), ('x', 2, 'Z hiba', 'c'), ('z', 3, '', 'c')"_s});
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
-        const auto names = [&] { return WorkspaceProgram::column(editing, u"ProductName"_s).join(QString()); };
+        const auto names = [&] { return DesktopProgramFixture::column(editing, u"ProductName"_s).join(QString()); };
         const auto bold = [](QTableView* view, int section) {
             return view->model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
         };
         QCOMPARE(names(), u"abc"_s);
 
-        WorkspaceProgram::clickTitle(editing, u"ProductName"_s);
+        DesktopProgramFixture::clickTitle(editing, u"ProductName"_s);
         QCOMPARE(names(), u"abc"_s);
         QVERIFY(bold(editing, 0));
         QVERIFY(bold(program.grid(u"DBGrid6"_s), 0));
-        WorkspaceProgram::clickTitle(editing, u"ProductName"_s);
+        DesktopProgramFixture::clickTitle(editing, u"ProductName"_s);
         QCOMPARE(names(), u"cba"_s);
-        WorkspaceProgram::clickTitle(editing, u"ProductName"_s);
+        DesktopProgramFixture::clickTitle(editing, u"ProductName"_s);
         QCOMPARE(names(), u"abc"_s);
-        WorkspaceProgram::clickTitle(editing, u"ProductQt"_s);
+        DesktopProgramFixture::clickTitle(editing, u"ProductQt"_s);
         QCOMPARE(names(), u"bca"_s);
         QVERIFY(!bold(editing, 0));
         QVERIFY(bold(editing, 1));
@@ -303,27 +291,27 @@ private Q_SLOTS:
         // The fault title orders the waiting list by fault text descending, once.
         program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
-        QCOMPARE(WorkspaceProgram::column(waiting, u"ProductName"_s).join(QString()), u"yxz"_s);
-        WorkspaceProgram::clickTitle(waiting, u"Mistake"_s);
-        QCOMPARE(WorkspaceProgram::column(waiting, u"ProductName"_s).join(QString()), u"xyz"_s);
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"ProductName"_s).join(QString()), u"yxz"_s);
+        DesktopProgramFixture::clickTitle(waiting, u"Mistake"_s);
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"ProductName"_s).join(QString()), u"xyz"_s);
         program.main().displays().markForRefresh(0, 1);
         QVERIFY(program.main().displays().refreshList());
-        QCOMPARE(WorkspaceProgram::column(waiting, u"ProductName"_s).join(QString()), u"yxz"_s);
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"ProductName"_s).join(QString()), u"yxz"_s);
     }
 
     void choosesColumnsAndStoresTheChoiceLast()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile, {listing(u"a"_s, u"n"_s)});
-        program.state.settings.WriteSetting(u"GRDW"_s, u"150;0;77"_s);
-        program.start();
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile, {listing(u"a"_s, u"n"_s)});
+        program.state().settings.WriteSetting(u"GRDW"_s, u"150;0;77"_s);
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         QCOMPARE(editing->horizontalHeader()->sectionSize(0), 150);
         QCOMPARE(editing->horizontalHeader()->sectionSize(2), 77);
         QCOMPARE(program.grid(u"DBGrid6"_s)->horizontalHeader()->sectionSize(0), 150);
 
-        onNextModal([](QWidget* modal) {
+        OnNextModal([](QWidget* modal) {
             auto* dialog = qobject_cast<ColumnChooserDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), u"Oszlopok megjelenítése"_s);
@@ -346,37 +334,37 @@ private Q_SLOTS:
         });
         control<QAction>(main, "menuShowColumn")->trigger();
 
-        const bq::PagedSqlModel& model = WorkspaceProgram::model(editing);
+        const bq::PagedSqlModel& model = DesktopProgramFixture::model(editing);
         QVERIFY(editing->isColumnHidden(model.columnOf(u"ProductQt"_s)));
         QCOMPARE(editing->horizontalHeader()->visualIndex(model.columnOf(u"ID"_s)), 0);
         QTableView* found = program.grid(u"DBGrid2"_s);
-        QVERIFY(found->isColumnHidden(WorkspaceProgram::model(found).columnOf(u"ProductQt"_s)));
+        QVERIFY(found->isColumnHidden(DesktopProgramFixture::model(found).columnOf(u"ProductQt"_s)));
 
-        QFile settings(program.folders.settingsFile());
+        QFile settings(program.folders().settingsFile());
         QVERIFY(settings.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = settings.readAll().trimmed().split('\n');
         QVERIFY(lines.last().startsWith("FEAT=ID:ID:1:14:1;"));
         QVERIFY(lines.last().contains(":ProductQt:0:"));
 
         // "Mégse" keeps the choice.
-        onNextModal([](QWidget* modal) { qobject_cast<ColumnChooserDialog*>(modal)->cancelButton->click(); });
+        OnNextModal([](QWidget* modal) { qobject_cast<ColumnChooserDialog*>(modal)->cancelButton->click(); });
         control<QAction>(main, "menuShowColumn")->trigger();
         QVERIFY(editing->isColumnHidden(model.columnOf(u"ProductQt"_s)));
 
         // The widths of the editing list are stored on exit.
         editing->horizontalHeader()->resizeSection(model.columnOf(u"ID"_s), 61);
         control<QAction>(main, "Kilps3")->trigger();
-        QVERIFY(program.state.settings.ReadSetting(u"GRDW"_s).startsWith(u"61;"_s));
+        QVERIFY(program.state().settings.ReadSetting(u"GRDW"_s).startsWith(u"61;"_s));
     }
 
     void appliesAStoredChoiceAtStartSkippingUnknownFields()
     {
-        WorkspaceProgram program;
-        program.state.settings.WriteSetting(
+        DesktopProgramFixture program({.defaultDatabases = true});
+        program.state().settings.WriteSetting(
             u"FEAT"_s, u"ID:ID:1:14:1;Árutípus:ProductType:1:20:2;Alcím:Subtitle:1:13:3;Ország:Country:0:3:4"_s);
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
-        const bq::PagedSqlModel& model = WorkspaceProgram::model(editing);
+        const bq::PagedSqlModel& model = DesktopProgramFixture::model(editing);
         const QHeaderView* header = editing->horizontalHeader();
         QCOMPARE(header->logicalIndex(0), model.columnOf(u"ID"_s));
         QCOMPARE(header->logicalIndex(1), model.columnOf(u"Subtitle"_s));
@@ -389,39 +377,79 @@ private Q_SLOTS:
 
     void columnsStartWideEnoughForTheirCaptionsAndShowNamesForCodes()
     {
-        WorkspaceProgram program;
-        WorkspaceProgram::prepare(program.listingsFile,
-                                  {listing(u"Váza"_s, u"n"_s, u", ProductFixPrice, Duration"_s, u", 125000, 10"_s)});
-        program.start();
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile,
+                                       {listing(u"Váza"_s, u"n"_s, u", ProductFixPrice, Duration"_s, u", 125000, 10"_s)});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QFont bold = program.main().font();
         bold.setBold(true);
         const QFontMetrics metrics(bold);
         for (const char* name : {"DBGrid7", "DBGrid3", "DBGrid4", "DBGrid8"}) {
             QTableView* grid = program.grid(QString::fromLatin1(name));
             for (int column = 0; column < grid->model()->columnCount(); ++column) {
-                const QString caption = bq::ColumnCaption(WorkspaceProgram::model(grid).fieldAt(column));
+                const QString caption = bq::ColumnCaption(DesktopProgramFixture::model(grid).fieldAt(column));
                 QVERIFY2(grid->horizontalHeader()->sectionSize(column) > metrics.horizontalAdvance(caption),
                          qPrintable(QString::fromLatin1(name) + u' ' + caption));
             }
         }
         QTableView* editing = program.grid(u"DBGrid7"_s);
-        const int title = WorkspaceProgram::model(editing).columnOf(u"ProductName"_s);
+        const int title = DesktopProgramFixture::model(editing).columnOf(u"ProductName"_s);
         for (int column = 0; column < editing->model()->columnCount(); ++column)
             QVERIFY(editing->horizontalHeader()->sectionSize(title) >= editing->horizontalHeader()->sectionSize(column));
         const auto shown = [&](const QString& field) {
-            return editing->model()->index(0, WorkspaceProgram::model(editing).columnOf(field)).data().toString();
+            return editing->model()->index(0, DesktopProgramFixture::model(editing).columnOf(field)).data().toString();
         };
         QCOMPARE(shown(u"ProductFixPrice"_s), u"125\u00A0000\u00A0Ft"_s);
         QCOMPARE(shown(u"Duration"_s), u"10 nap"_s);
-        QCOMPARE(WorkspaceProgram::model(editing).value(0, u"Duration"_s).toInt(), 10);
+        QCOMPARE(DesktopProgramFixture::model(editing).value(0, u"Duration"_s).toInt(), 10);
+    }
+
+    void buttonsShowTheirWholeCaptionsAndNothingOverlapsAtEveryWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("searching");
+        QTest::newRow("1024x700") << QSize(1024, 700) << false;
+        QTest::newRow("1024x700 searching") << QSize(1024, 700) << true;
+        QTest::newRow("1600x1000 searching") << QSize(1600, 1000) << true;
+    }
+
+    void buttonsShowTheirWholeCaptionsAndNothingOverlapsAtEveryWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, searching);
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile, {listing(u"telefon"_s, u"c"_s)});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
+        program.main().resize(size);
+        if (searching) {
+            control<QLineEdit>(program.main(), "Edit1")->setText(u"tel"_s);
+            control<QPushButton>(program.main(), "Button1")->click();
+        }
+        auto* frame = program.find<QWidget>(u"SearchFrame"_s);
+        for (int tab = 0; tab < 3; ++tab) {
+            control<QTabWidget>(program.main(), searching ? "TabControl1" : "TabControl2")->setCurrentIndex(tab);
+            QList<QWidget*> shown;
+            for (QPushButton* button : program.main().centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+                if (!button->isVisible())
+                    continue;
+                QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8,
+                         qPrintable(button->text()));
+                shown.append(button);
+            }
+            shown.append(control<QToolButton>(program.main(), "ExitButton"));
+            const QRect frameArea = frame->geometry();
+            QVERIFY(frameArea.right() < program.main().centralWidget()->width());
+            for (QWidget* each : shown)
+                QVERIFY2(!frameArea.intersects(each->geometry()), qPrintable(each->objectName()));
+        }
     }
 
     void newListingOpensTheEditorAndACancelledOneLeavesNoRow()
     {
-        WorkspaceProgram program;
-        program.start();
+        DesktopProgramFixture program({.defaultDatabases = true});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
-        onNextModal([](QWidget* modal) {
+        OnNextModal([](QWidget* modal) {
             auto* editor = qobject_cast<ListingEditor*>(modal);
             QVERIFY(editor);
             QVERIFY(editor->isNewListing());

@@ -1,15 +1,10 @@
-#include "appstate/AppState.h"
-#include "appstate/StartupSequence.h"
-#include "core/MessageTable.h"
 #include "core/TextHelpers.h"
-#include "core/WorkingCopies.h"
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
-#include "workspace/ui/ApplicationWindows.h"
-#include "workspace/ui/MainWindowStartup.h"
 #include "workspace/ui/MainWindow.h"
 #include "workspace/ui/WindowNames.h"
+#include "support/DesktopProgramFixture.h"
 #include "support/WindowControls.h"
 
 #include <QAction>
@@ -28,33 +23,6 @@ using namespace Qt::StringLiterals;
 class MainWindowStartupTest : public QObject {
     Q_OBJECT
 
-private:
-    struct Program {
-        explicit Program(const QString& base)
-            : folders(base, base + u"/docs"_s), state(folders, interaction)
-        {
-            bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
-            (void)bq::PrepareWorkingCopies(folders);
-            windows = ApplicationWindows::Create(state);
-            interaction.attach(windows.mainWindow, windows.progressWindow);
-        }
-        ~Program() { delete windows.mainWindow; }
-
-        bq::StartupOutcome start()
-        {
-            MainWindowStartup startup(*windows.mainWindow, *windows.userMessageDialog);
-            windows.mainWindow->show();
-            return bq::RunStartupSequence(state, startup, QDateTime::currentDateTime());
-        }
-
-        bq::AppFolders folders;
-        WindowInteraction interaction;
-        bq::AppState state;
-        ApplicationWindows windows;
-    };
-
-    QTemporaryDir m_dir;
-
 private Q_SLOTS:
     void init()
     {
@@ -64,21 +32,21 @@ private Q_SLOTS:
     void startsWithoutSettingsFileOnAnEmptyWorkingCopyAndShowsTheNotice()
     {
         QTemporaryDir base;
-        Program program(base.path());
+        DesktopProgramFixture program(base.path(), {});
         WindowInteraction::presetAnswers({u"Ok"_s});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
 
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
         QCOMPARE(WindowInteraction::recordedMessages().first().text, bq::Messages().startupWebshopNotice);
         QCOMPARE(WindowInteraction::recordedMessages().first().buttons, (QStringList{u"Nem"_s, u"Ok"_s}));
-        QVERIFY(program.state.databases.listings().isOpen());
-        QCOMPARE(program.state.databases.currentListingsFile(),
-                 QFileInfo(program.folders.workingListingsFile()).absoluteFilePath());
-        QVERIFY(program.state.databases.sold().isOpen());
-        QVERIFY(program.state.settings.ReadSetting(u"displayStartupMessage"_s).isEmpty());
-        QVERIFY(!program.windows.userMessageDialog->isVisible());
+        QVERIFY(program.state().databases.listings().isOpen());
+        QCOMPARE(program.state().databases.currentListingsFile(),
+                 QFileInfo(program.folders().workingListingsFile()).absoluteFilePath());
+        QVERIFY(program.state().databases.sold().isOpen());
+        QVERIFY(program.state().settings.ReadSetting(u"displayStartupMessage"_s).isEmpty());
+        QVERIFY(!program.windows().userMessageDialog->isVisible());
 
-        MainWindow& main = *program.windows.mainWindow;
+        MainWindow& main = *program.windows().mainWindow;
         QCOMPARE(main.windowTitle(), u"Brontal Qor"_s);
         QVERIFY(control<QAction>(main, "NewDB")->isEnabled());
         QVERIFY(control<QAction>(main, "LoadDB")->isEnabled());
@@ -96,13 +64,13 @@ private Q_SLOTS:
     {
         QTemporaryDir base;
         {
-            Program program(base.path());
+            DesktopProgramFixture program(base.path(), {});
             WindowInteraction::presetAnswers({u"Nem"_s});
             program.start();
-            QCOMPARE(program.state.settings.ReadSetting(u"displayStartupMessage"_s), u"7"_s);
+            QCOMPARE(program.state().settings.ReadSetting(u"displayStartupMessage"_s), u"7"_s);
         }
         WindowInteraction::recordedMessages().clear();
-        Program again(base.path());
+        DesktopProgramFixture again(base.path(), {});
         again.start();
         QVERIFY(WindowInteraction::recordedMessages().isEmpty());
     }
@@ -112,26 +80,26 @@ private Q_SLOTS:
         QTemporaryDir base;
         const QString mine = base.filePath(u"mine.vdb"_s);
         {
-            Program program(base.path());
-            QVERIFY(QFile::copy(program.folders.shippedListingsFile(), mine));
-            program.state.settings.WriteSetting(u"displayStartupMessage"_s, u"7"_s);
-            program.state.settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine));
+            DesktopProgramFixture program(base.path(), {});
+            QVERIFY(QFile::copy(program.folders().shippedListingsFile(), mine));
+            program.state().settings.WriteSetting(u"displayStartupMessage"_s, u"7"_s);
+            program.state().settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine));
             program.start();
-            QCOMPARE(program.state.databases.currentListingsFile(), QFileInfo(mine).absoluteFilePath());
-            QVERIFY(control<QAction>(*program.windows.mainWindow, "CsvExport")->isEnabled());
+            QCOMPARE(program.state().databases.currentListingsFile(), QFileInfo(mine).absoluteFilePath());
+            QVERIFY(control<QAction>(*program.windows().mainWindow, "CsvExport")->isEnabled());
         }
         QFile::remove(mine);
-        Program missing(base.path());
+        DesktopProgramFixture missing(base.path(), {});
         missing.start();
-        QCOMPARE(missing.state.databases.currentListingsFile(),
-                 QFileInfo(missing.folders.workingListingsFile()).absoluteFilePath());
-        QVERIFY(!control<QAction>(*missing.windows.mainWindow, "CsvExport")->isEnabled());
+        QCOMPARE(missing.state().databases.currentListingsFile(),
+                 QFileInfo(missing.folders().workingListingsFile()).absoluteFilePath());
+        QVERIFY(!control<QAction>(*missing.windows().mainWindow, "CsvExport")->isEnabled());
     }
 
     void everyWindowExistsWithItsCaption()
     {
         QTemporaryDir base;
-        Program program(base.path());
+        DesktopProgramFixture program(base.path(), {});
         const struct {
             const char* name;
             QString caption;
@@ -143,27 +111,26 @@ private Q_SLOTS:
             {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", QString()},
         };
         for (const auto& window : expected) {
-            auto* dialog = program.windows.mainWindow->findChild<QDialog*>(QString::fromLatin1(window.name));
+            auto* dialog = program.windows().mainWindow->findChild<QDialog*>(QString::fromLatin1(window.name));
             QVERIFY2(dialog, window.name);
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
-        QVERIFY(program.windows.mainWindow->findChild<QObject*>(u"TWebModule2"_s));
+        QVERIFY(program.windows().mainWindow->findChild<QObject*>(u"TWebModule2"_s));
     }
 
     void aboutBoxShowsTheVersion()
     {
-        QTemporaryDir base;
-        Program program(base.path());
-        auto* about = control<QDialog>(*program.windows.mainWindow, "TForm14");
+        DesktopProgramFixture program({});
+        auto* about = control<QDialog>(program.main(), "TForm14");
         QCOMPARE(control<QLabel>(*about, "Version")->text(), u"Verzió: 3.5.6"_s);
     }
 
     void everyWindowCarriesItsOriginalName()
     {
         QTemporaryDir base;
-        Program program(base.path());
-        QList<QObject*> objects = program.windows.mainWindow->findChildren<QObject*>();
-        objects.append(program.windows.mainWindow);
+        DesktopProgramFixture program(base.path(), {});
+        QList<QObject*> objects = program.windows().mainWindow->findChildren<QObject*>();
+        objects.append(program.windows().mainWindow);
         int windows = 0;
         for (QObject* object : objects) {
             const QByteArray className = object->metaObject()->className();
@@ -180,14 +147,14 @@ private Q_SLOTS:
     void exitOffersToSaveAWorkingCopyWithRows()
     {
         QTemporaryDir base;
-        Program program(base.path());
+        DesktopProgramFixture program(base.path(), {});
         WindowInteraction::presetAnswers({u"Nem"_s});
         program.start();
-        QSqlQuery(program.state.databases.listings().database())
+        QSqlQuery(program.state().databases.listings().database())
             .exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('x', 'n')"_s);
         WindowInteraction::recordedMessages().clear();
         WindowInteraction::presetAnswers({u"Nem"_s});
-        control<QAction>(*program.windows.mainWindow, "Kilps3")->trigger();
+        control<QAction>(*program.windows().mainWindow, "Kilps3")->trigger();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
         QCOMPARE(WindowInteraction::recordedMessages().first().text, u"Szeretné menteni az adatbázist?"_s);
     }

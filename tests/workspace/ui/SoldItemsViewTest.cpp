@@ -1,4 +1,4 @@
-#include "workspace/ui/WorkspaceProgram.h"
+#include "support/DesktopProgramFixture.h"
 
 #include "workspace/ui/ColumnChooserDialog.h"
 #include "support/WindowControls.h"
@@ -24,25 +24,25 @@ class SoldItemsViewTest : public QObject {
     Q_OBJECT
 
 private:
-    static void prepareSold(WorkspaceProgram& program)
+    static void prepareSold(DesktopProgramFixture& program)
     {
-        WorkspaceProgram::prepare(
+        DesktopProgramFixture::prepare(
             program.soldFile,
             {u"INSERT INTO QorSold (Procod, ProductName, CustUserName, Climail, Status, deleted) VALUES "
              u"(11, 'alma', 'vevo1', 'a@x.hu', 'Postázva', 0), (12, 'körte', 'vevo2', 'b@x.hu', 'Befejezve', 0), "
              u"(13, 'szilva', 'vevo3', 'c@x.hu', 'Utalásra vár', 0), (14, 'rejtett', 'vevo4', '', 'Postázva', 1)"_s});
     }
 
-    static QStringList codes(QTableView* grid) { return WorkspaceProgram::column(grid, u"Procod"_s); }
+    static QStringList codes(QTableView* grid) { return DesktopProgramFixture::column(grid, u"Procod"_s); }
 
 private Q_SLOTS:
     void init() { WindowInteraction::recordedMessages().clear(); }
 
     void switchesToTheSoldItemsAndBack()
     {
-        WorkspaceProgram program;
+        DesktopProgramFixture program({.defaultDatabases = true});
         prepareSold(program);
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         auto* mire = program.find<QComboBox>(u"mire"_s);
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
         // Finished items are silver; only the seller's columns can be edited.
         QVERIFY(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
-        const bq::PagedSqlModel& model = WorkspaceProgram::model(grid);
+        const bq::PagedSqlModel& model = DesktopProgramFixture::model(grid);
         QVERIFY(!(model.flags(model.index(0, model.columnOf(u"ProductName"_s))) & Qt::ItemIsEditable));
         QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Status"_s)), u"Befejezve"_s));
         QVERIFY(grid->model()->setData(grid->model()->index(0, model.columnOf(u"Comment"_s)), u"kész"_s));
@@ -90,21 +90,21 @@ private Q_SLOTS:
 
     void sortsSearchesAndDeletes()
     {
-        WorkspaceProgram program;
+        DesktopProgramFixture program({.defaultDatabases = true});
         prepareSold(program);
-        program.start();
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         control<QToolButton>(main, "SoldButton")->click();
         QTableView* grid = program.grid(u"DBGrid8"_s);
 
-        WorkspaceProgram::clickTitle(grid, u"ProductName"_s);
+        DesktopProgramFixture::clickTitle(grid, u"ProductName"_s);
         QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
-        WorkspaceProgram::clickTitle(grid, u"ProductName"_s);
+        DesktopProgramFixture::clickTitle(grid, u"ProductName"_s);
         QCOMPARE(codes(grid), (QStringList{u"13"_s, u"12"_s, u"11"_s}));
         // After a descending order the next column starts ascending, and after ascending, descending.
-        WorkspaceProgram::clickTitle(grid, u"Procod"_s);
+        DesktopProgramFixture::clickTitle(grid, u"Procod"_s);
         QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
-        WorkspaceProgram::clickTitle(grid, u"CustUserName"_s);
+        DesktopProgramFixture::clickTitle(grid, u"CustUserName"_s);
         QCOMPARE(codes(grid), (QStringList{u"13"_s, u"12"_s, u"11"_s}));
 
         auto* text = program.find<QLineEdit>(u"Edit1"_s);
@@ -133,14 +133,14 @@ private Q_SLOTS:
 
     void choosesTheSoldColumnsIntoItsOwnSetting()
     {
-        WorkspaceProgram program;
+        DesktopProgramFixture program({.defaultDatabases = true});
         prepareSold(program);
-        program.state.settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s);
-        program.start();
+        program.state().settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s);
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         control<QToolButton>(main, "SoldButton")->click();
         QTableView* grid = program.grid(u"DBGrid8"_s);
-        const bq::PagedSqlModel& model = WorkspaceProgram::model(grid);
+        const bq::PagedSqlModel& model = DesktopProgramFixture::model(grid);
         QCOMPARE(grid->horizontalHeader()->logicalIndex(0), model.columnOf(u"Status"_s));
 
         QTimer::singleShot(0, qApp, [] {
@@ -161,8 +161,8 @@ private Q_SLOTS:
         control<QAction>(main, "menuShowColumn")->trigger();
         QVERIFY(!grid->isColumnHidden(model.columnOf(u"Procod"_s)));
         QVERIFY(grid->isColumnHidden(model.columnOf(u"Status"_s)));
-        QVERIFY(program.state.settings.ReadSetting(u"FT1"_s).startsWith(u"Kód:Procod:1:"_s));
-        QVERIFY(program.state.settings.ReadSetting(u"FEAT"_s).isEmpty());
+        QVERIFY(program.state().settings.ReadSetting(u"FT1"_s).startsWith(u"Kód:Procod:1:"_s));
+        QVERIFY(program.state().settings.ReadSetting(u"FEAT"_s).isEmpty());
     }
 };
 
