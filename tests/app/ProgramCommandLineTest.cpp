@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+};
+
+// The desktop program started as a script starts it, on a machine without a display.
+ProgramRun runWithoutDisplay(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(BQ_APP_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+TEST(ProgramCommandLineTest, HelpAndVersionWorkWithoutADisplayAndInHungarian)
+{
+    const ProgramRun help = runWithoutDisplay({u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(u"--base <MAPPA>"_s)) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(u"A piactér szolgáltatásának címe."_s));
+    const ProgramRun version = runWithoutDisplay({u"--version"_s});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.trimmed(), u"brontalqor 3.5.6"_s);
+}
+
+TEST(ProgramCommandLineTest, AnUnknownOptionEndsWithAnError)
+{
+    EXPECT_EQ(runWithoutDisplay({u"--nincs-ilyen"_s}).exitCode, 2);
+}
+
+} // namespace
