@@ -2,6 +2,7 @@
 // window and the moves between them, on a listings file (--db, else the default database).
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
+#include "cli/CliDatabase.h"
 #include "core/DatabaseConnection.h"
 #include "core/DefaultDatabases.h"
 #include "core/ListingCodes.h"
@@ -28,37 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto kNoDatabase = u"Nincs megadott adatbázis: adja meg a --db FÁJL kapcsolót, vagy tegyen egy adatbázist alapértelmezetté."_s;
 const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcsoló erősíti meg."_s;
-
-// Opens the listings (or sold-items) file of the command exclusively, upgraded like the desktop
-// program upgrades a file it opens. --db, else the default database of the settings.
-bool openDatabase(CliContext& context, bq::DatabaseConnection& connection, bq::DatabaseKind kind)
-{
-    const QString file = context.databaseFile.isEmpty() ? bq::DefaultDatabases(context.settings).fileOf(kind)
-                                                        : context.databaseFile;
-    if (file.isEmpty()) {
-        context.fail(kNoDatabase);
-        return false;
-    }
-    const QString absolute = QFileInfo(file).absoluteFilePath();
-    const bq::DatabaseOpenResult opened = bq::OpenDatabaseFile(connection, absolute, kind, context.interaction);
-    if (opened)
-        return true;
-    switch (opened.error().failure) {
-    case bq::DatabaseOpenFailure::NotADatabase:
-        context.fail(bq::Messages().databaseLoadWrongKind + absolute);
-        break;
-    case bq::DatabaseOpenFailure::CannotOpen:
-        context.fail(bq::Messages().databaseLoadConnectError + absolute + u"\n"_s + opened.error().engineText);
-        break;
-    case bq::DatabaseOpenFailure::WrongKind:
-    case bq::DatabaseOpenFailure::UpgradeFailed:
-        context.fail(u"Nem megfelelő adatbázisfájl: "_s + absolute);
-        break;
-    }
-    return false;
-}
 
 // "--ids 1,2,3": the listing IDs in the order given.
 std::optional<QList<qint64>> takeIds(CliContext& context)
@@ -152,7 +123,7 @@ int listListings(CliContext& context)
         return context.fail(usage);
 
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     QString order = u"ProductName"_s;
     if (!orderColumn.isEmpty() || descending) {
@@ -183,7 +154,7 @@ int moveListings(CliContext& context)
     if ((target != u"waiting"_s && target != u"editing"_s) || !ids)
         return context.fail(u"Használat: move --to waiting|editing --ids 1,2,3"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     bq::ListingMoves moves(connection, context.interaction);
     if (target == u"editing"_s) {
@@ -204,7 +175,7 @@ int checkListings(CliContext& context)
     if (!ids)
         return context.fail(u"Használat: check --ids 1,2,3"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     const bq::ReferenceLists categories = cachedCategories(context);
     const bq::Result<QList<bq::ListingFault>> faults = bq::EvaluateListingsForUpload(
@@ -221,7 +192,7 @@ int duplicateListings(CliContext& context)
     if (!ids)
         return context.fail(u"Használat: duplicate --ids 1,2,3"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     const bq::Result<QList<qint64>> created = bq::ListingMoves(connection, context.interaction).Duplicate(*ids);
     if (!created)
@@ -248,7 +219,7 @@ int deleteListings(CliContext& context)
     if (!confirmed)
         return context.fail(kDeleteNeedsYes);
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Listings))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     const bq::Status deleted = bq::ListingMoves(connection, context.interaction).Delete(*ids);
     return deleted ? 0 : context.fail(deleted.errorText());
@@ -257,7 +228,7 @@ int deleteListings(CliContext& context)
 int listSold(CliContext& context)
 {
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Sold))
         return 1;
     const bq::Result<QList<bq::SoldItemLine>> lines = bq::ReadSoldItemLines(connection);
     if (!lines)
@@ -273,7 +244,7 @@ int deleteFinishedSold(CliContext& context)
     if (!confirmDeletion(context))
         return context.fail(kDeleteNeedsYes);
     bq::DatabaseConnection connection(u"cli"_s);
-    if (!openDatabase(context, connection, bq::DatabaseKind::Sold))
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Sold))
         return 1;
     const bq::Status deleted = bq::DeleteFinishedSoldItems(connection);
     return deleted ? 0 : context.fail(deleted.errorText());

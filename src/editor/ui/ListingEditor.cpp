@@ -1,15 +1,430 @@
 #include "editor/ui/ListingEditor.h"
 
+#include "appstate/AppState.h"
+#include "core/ListingCodes.h"
+#include "core/MessageTable.h"
+#include "core/UserInteraction.h"
+#include "editor/CategoryChoice.h"
+#include "editor/ListingEditorStore.h"
+#include "editor/ListingFieldRules.h"
+#include "editor/pictures/ListingPictureStore.h"
+#include "editor/ui/ListingDetailsPage.h"
+#include "editor/ui/ListingFeaturesPanel.h"
+#include "refdata/CategoryOrder.h"
+#include "refdata/CategoryPropertyStore.h"
+#include "refdata/ReferenceCacheFiles.h"
+#include "refdata/ui/CategoryPropertiesFrame.h"
+#include "service/ui/MarketplaceMenuHandlers.h"
+
+#include "ui_ListingEditor.h"
+
+#include <QFile>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
 using namespace Qt::StringLiterals;
 
-ListingEditor::ListingEditor(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr QSize PictureSize(140, 105);
+
+} // namespace
+
+ListingEditor::ListingEditor(bq::AppState& state, QWidget* parent)
+    : QDialog(parent), m_state(state), m_form(std::make_unique<Ui::ListingEditor>())
 {
-    setObjectName(u"TCustForm"_s);
+    m_form->setupUi(this);
+    m_features = new ListingFeaturesPanel(m_form->EditorPages);
+    m_details = new ListingDetailsPage(state.ui, *m_features, m_form->EditorPages);
+    m_form->EditorPages->insertWidget(m_form->EditorPages->indexOf(m_form->Panel5), m_details);
+    m_form->EditorPages->insertWidget(m_form->EditorPages->indexOf(m_form->Panel5), m_features);
+    m_properties = new CategoryPropertiesFrame(state.refdata, m_form->Panel9);
+    m_properties->setObjectName(u"Frame31"_s);
+    m_form->propertiesLayout->addWidget(m_properties);
+    for (int slot = 0; slot < bq::PictureSlots; ++slot) {
+        auto* picture = new QLabel(m_form->Panel5);
+        picture->setObjectName(u"Picture"_s + QString::number(slot + 1));
+        picture->setFixedSize(PictureSize);
+        picture->setFrameShape(QFrame::Box);
+        picture->setAlignment(Qt::AlignCenter);
+        m_form->picturesLayout->addWidget(picture, slot / 4, slot % 4);
+    }
+    setFixedSize(631, 494);
+    setCaptions();
+
+    connect(m_form->Button3, &QPushButton::clicked, this, &ListingEditor::FormNext1);
+    connect(m_form->Button6, &QPushButton::clicked, this, &ListingEditor::Formprev);
+    connect(m_form->Button5, &QPushButton::clicked, this, &ListingEditor::ButtonSaveClick);
+    connect(m_form->ButtonExit, &QPushButton::clicked, this, &ListingEditor::reject);
+    connect(m_form->Button18, &QPushButton::clicked, this, &ListingEditor::openPropertiesPage);
+    connect(m_form->TreeView1, &QTreeWidget::currentItemChanged, this, &ListingEditor::TreeView1Change);
+    connect(m_details, &ListingDetailsPage::featuresRequested, this, [this] { showPage(m_features); });
+    connect(m_details, &ListingDetailsPage::deliveryDownloadRequested, this, &ListingEditor::downloadDeliveryTemplates);
+}
+
+ListingEditor::~ListingEditor() = default;
+
+void ListingEditor::setCaptions()
+{
+    const bq::MessageTable& texts = bq::Messages();
+    setWindowTitle(texts.editorCaption);
+    m_form->Button6->setText(texts.editorBackButton);
+    m_form->Button3->setText(texts.editorNextButton);
+    m_form->Button5->setText(texts.editorSaveButton);
+    m_form->ButtonExit->setText(texts.cancelButtonEditor);
+    m_form->Button7->setText(texts.editorSaveAsTemplateButton);
+    m_form->Button8->setText(texts.editorLoadDefaultTemplateButton);
+    m_form->Button9->setText(texts.editorTemplatesButton);
+    m_form->Button18->setText(texts.editorCategoryPropertiesButton);
+    m_form->NameLabel->setText(texts.editorProductNameLabel);
+    m_form->SubtitleLabel->setText(texts.editorSubtitleLabel);
+    m_form->ChargeableLabel->setText(texts.editorSubtitleChargeable);
+    m_form->SubtitleLengthLabel->setText(texts.editorNameLengthHint);
+    m_form->CategoryLabel->setText(texts.editorCategoryLabel);
 }
 
 bool ListingEditor::editListing(qint64 listingId, bool newListing)
 {
-    m_listingId = listingId;
+    m_values = bq::EditorValues{};
+    m_values.listingId = listingId;
     m_newListing = newListing;
+    InitilaizeOnShow();
+    loadListing();
     return exec() == QDialog::Accepted;
+}
+
+void ListingEditor::InitilaizeOnShow()
+{
+    m_properties->ClearCSPControls();
+    m_propertiesBuilt = false;
+    m_propertiesShown = false;
+    for (QPushButton* templateButton : {m_form->Button7, m_form->Button8, m_form->Button9})
+        templateButton->setEnabled(false);
+    m_details->buildLists({m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()});
+    InitCategoryTree();
+    m_page = 1;
+    showPage(m_form->Panel2);
+    m_form->Button6->setEnabled(false);
+    m_form->Button3->setEnabled(true);
+    m_form->TreeView1->setFocus();
+}
+
+void ListingEditor::loadListing()
+{
+    const bq::ListingEditorStore store(m_state.databases.listings().database());
+    const bq::Result<bq::EditedListing> stored = store.GetAllDataFromTable(m_values.listingId);
+    m_form->Button5->setEnabled(false);
+    if (!stored) {
+        m_state.ui.error(stored.errorText());
+        SetFields(m_values, false);
+        return;
+    }
+    if (stored->complete)
+        m_values = stored->values;
+    m_form->Button5->setEnabled(stored->complete);
+    SetFields(m_values, stored->complete);
+}
+
+void ListingEditor::SetFields(const bq::EditorValues& values, bool complete)
+{
+    m_form->DBEdit5->setText(values.name);
+    m_form->DBEdit1->setText(values.subtitle);
+    ShowCategoryOnTree(values.categoryId);
+    if (complete && categoryHasProperties()) {
+        buildPropertyControls();
+        const bq::Result<bq::SelectedPropertyList> stored =
+            bq::CategoryPropertyStore(m_state.databases.listings().database()).GetCspFromTable(values.listingId);
+        if (stored)
+            m_properties->ShowCSPValues(*stored);
+    }
+    m_form->DescriptionSource->setPlainText(values.description);
+    const bq::EditorLists lists{m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()};
+    m_details->showValues(bq::ControlValuesOf(values, lists, QDateTime::currentDateTime()));
+}
+
+void ListingEditor::InitCategoryTree()
+{
+    const QList<bq::CategoryEntry>& categories = m_state.refdata.CategoryList;
+    const QString treeFile = bq::ReferenceCacheFiles(m_state.folders).tree;
+    if (!QFile::exists(treeFile))
+        (void)bq::WriteCategoryTreeFile(treeFile, categories);
+    const QSignalBlocker quiet(m_form->TreeView1);
+    m_form->TreeView1->clear();
+    m_treeNodes.clear();
+    m_boldNode = -1;
+    QList<QTreeWidgetItem*> lastAtDepth;
+    for (const bq::CategoryEntry& category : categories) {
+        const qsizetype depth = std::clamp<qsizetype>(category.depth, 0, lastAtDepth.size());
+        auto* node = depth == 0 ? new QTreeWidgetItem(m_form->TreeView1) : new QTreeWidgetItem(lastAtDepth.at(depth - 1));
+        node->setText(0, category.name);
+        node->setData(0, Qt::UserRole, m_treeNodes.size());
+        lastAtDepth.resize(depth);
+        lastAtDepth.append(node);
+        m_treeNodes.append(node);
+    }
+}
+
+void ListingEditor::ShowCategoryOnTree(qint32 categoryId)
+{
+    const qsizetype position = bq::CategoryTreePosition(m_state.refdata, categoryId);
+    if (position >= 0)
+        m_form->TreeView1->setCurrentItem(m_treeNodes.at(position));
+    ShowCSPButton();
+}
+
+qsizetype ListingEditor::selectedCategoryPosition() const
+{
+    const QTreeWidgetItem* node = m_form->TreeView1->currentItem();
+    return node ? node->data(0, Qt::UserRole).toLongLong() : -1;
+}
+
+bool ListingEditor::categoryHasProperties() const
+{
+    const qsizetype position = selectedCategoryPosition();
+    return position >= 0 && m_state.refdata.CategoryList.at(position).hasProperties == 1;
+}
+
+std::optional<qint32> ListingEditor::GetCategoryFromTree()
+{
+    if (!m_form->TreeView1->currentItem() && !m_treeNodes.isEmpty())
+        m_form->TreeView1->setCurrentItem(m_treeNodes.first());
+    const bq::CategoryChoice choice =
+        bq::GetCategoryFromTree(m_state.refdata, selectedCategoryPosition(), m_form->DBEdit5->text());
+    if (!choice.chosen()) {
+        m_state.ui.error(choice.message);
+        return std::nullopt;
+    }
+    return choice.categoryId;
+}
+
+void ListingEditor::TreeView1Change()
+{
+    if (m_boldNode >= 0) {
+        QFont font = m_treeNodes.at(m_boldNode)->font(0);
+        font.setBold(false);
+        m_treeNodes.at(m_boldNode)->setFont(0, font);
+    }
+    m_boldNode = selectedCategoryPosition();
+    if (m_boldNode >= 0) {
+        QFont font = m_treeNodes.at(m_boldNode)->font(0);
+        font.setBold(true);
+        m_treeNodes.at(m_boldNode)->setFont(0, font);
+    }
+    m_properties->ClearCSPControls();
+    m_propertiesBuilt = false;
+    m_propertiesShown = false;
+    ShowCSPButton();
+}
+
+void ListingEditor::ShowCSPButton()
+{
+    m_form->Button18->setVisible(m_page == 1 && categoryHasProperties());
+}
+
+void ListingEditor::buildPropertyControls()
+{
+    if (m_propertiesBuilt)
+        return;
+    m_properties->BuildCSPControls(selectedCategoryPosition());
+    m_propertiesBuilt = true;
+}
+
+void ListingEditor::openPropertiesPage()
+{
+    buildPropertyControls();
+    showPage(m_form->Panel9);
+    m_form->Button6->setEnabled(true);
+    m_propertiesShown = true;
+}
+
+bool ListingEditor::mandatoryPropertiesMissing()
+{
+    if (!categoryHasProperties())
+        return false;
+    buildPropertyControls();
+    return !m_properties->MandatoryCSPFilled(selectedCategoryPosition());
+}
+
+void ListingEditor::showPage(QWidget* page)
+{
+    m_form->EditorPages->setCurrentWidget(page);
+}
+
+void ListingEditor::FormNext1()
+{
+    switch (m_page) {
+    case 1: {
+        if (!GetCategoryFromTree())
+            return;
+        const bool onPropertiesPage = m_form->EditorPages->currentWidget() == m_form->Panel9;
+        const bool filled = !categoryHasProperties() || m_properties->MandatoryCSPFilled(selectedCategoryPosition());
+        if (!filled || (categoryHasProperties() && !m_propertiesShown)) {
+            if (onPropertiesPage && !filled)
+                m_state.ui.error(bq::Messages().editorRequiredCategoryProperties);
+            else
+                openPropertiesPage();
+            return;
+        }
+        m_form->Button18->setVisible(false);
+        m_page = 2;
+        showPage(m_form->Panel4);
+        m_form->Button6->setEnabled(true);
+        break;
+    }
+    case 2:
+        leaveDescriptionPage();
+        m_page = 3;
+        showPage(m_details);
+        break;
+    case 3: {
+        const std::optional<qint32> category = GetCategoryFromTree();
+        if (!category || !ValidateDetails(*category))
+            return;
+        if (m_form->EditorPages->currentWidget() == m_features)
+            arriveOnPage4();
+        else
+            showPage(m_features);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ListingEditor::Formprev()
+{
+    switch (m_page) {
+    case 1:
+        showPage(m_form->Panel2);
+        m_form->Button6->setEnabled(false);
+        break;
+    case 2:
+        leaveDescriptionPage();
+        m_page = 1;
+        m_form->Button6->setEnabled(false);
+        showPage(m_form->Panel2);
+        m_form->TreeView1->setFocus();
+        ShowCSPButton();
+        break;
+    case 3:
+        if (m_form->EditorPages->currentWidget() == m_features) {
+            showPage(m_details);
+            return;
+        }
+        m_page = 2;
+        showPage(m_form->Panel4);
+        break;
+    case 4:
+        m_page = 3;
+        showPage(m_details);
+        m_form->Button5->setEnabled(false);
+        m_form->Button3->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ListingEditor::leaveDescriptionPage()
+{
+    m_values.description = m_form->DescriptionSource->toPlainText();
+    const bq::Status stored = bq::ListingEditorStore(m_state.databases.listings().database())
+                                  .StoreTexts(m_values.listingId, m_form->DBEdit5->text(), m_form->DBEdit1->text(),
+                                              m_values.description);
+    if (!stored)
+        m_state.ui.error(stored.errorText());
+}
+
+void ListingEditor::arriveOnPage4()
+{
+    m_page = 4;
+    showPage(m_form->Panel5);
+    m_form->Button5->setVisible(true);
+    m_form->Button5->setEnabled(true);
+    m_form->Button3->setEnabled(false);
+    showPictures();
+}
+
+bq::EditorControlValues ListingEditor::controlValues(qint32 categoryId) const
+{
+    bq::EditorControlValues controls = m_details->controlValues();
+    controls.name = m_form->DBEdit5->text();
+    controls.subtitle = m_form->DBEdit1->text();
+    controls.description = m_form->DescriptionSource->toPlainText();
+    controls.categoryId = categoryId;
+    return controls;
+}
+
+std::optional<bq::EditorValues> ListingEditor::ValidateDetails(qint32 categoryId)
+{
+    const bq::EditorLists lists{m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()};
+    const bq::ListingFieldReading reading = bq::ReadListingFields(m_values, controlValues(categoryId), lists);
+    if (reading.messages.isEmpty())
+        return reading.values;
+    QString text;
+    for (const QString& message : reading.messages)
+        text += message + u"\r\n"_s;
+    m_state.ui.error(text);
+    return std::nullopt;
+}
+
+void ListingEditor::ButtonSaveClick()
+{
+    const std::optional<qint32> category = GetCategoryFromTree();
+    if (!category)
+        return;
+    if (m_page == 2)
+        leaveDescriptionPage();
+    // Every save checks the mandatory properties, also when their page was never shown.
+    if (mandatoryPropertiesMissing()) {
+        m_state.ui.error(bq::Messages().editorRequiredCategoryProperties);
+        return;
+    }
+    const std::optional<bq::EditorValues> values = ValidateDetails(*category);
+    if (!values)
+        return;
+    const std::optional<bq::SelectedPropertyList> properties =
+        m_properties->CollectCSPValues(selectedCategoryPosition());
+    const bq::Status saved =
+        bq::ListingEditorStore(m_state.databases.listings().database()).SaveListing(*values, properties);
+    if (!saved) {
+        m_state.ui.error(saved.errorText());
+        return;
+    }
+    m_values = *values;
+    accept();
+}
+
+void ListingEditor::reject()
+{
+    const bq::Status discarded =
+        bq::ListingEditorStore(m_state.databases.listings().database()).DiscardIncomplete(m_values.listingId);
+    if (!discarded)
+        m_state.ui.error(discarded.errorText());
+    QDialog::reject();
+}
+
+void ListingEditor::showPictures()
+{
+    const bq::ListingPictureStore pictures(m_state.databases.listings().database());
+    for (int slot = 0; slot < bq::PictureSlots; ++slot) {
+        auto* label = m_form->Panel5->findChild<QLabel*>(u"Picture"_s + QString::number(slot + 1));
+        const bq::Result<QByteArray> jpeg = pictures.load(m_values.listingId, QString(bq::PictureColumns[slot]));
+        QPixmap picture;
+        if (jpeg && !jpeg->isEmpty() && picture.loadFromData(*jpeg))
+            label->setPixmap(picture.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            label->clear();
+    }
+}
+
+void ListingEditor::downloadDeliveryTemplates()
+{
+    if (auto* handlers = parentWidget() ? parentWidget()->findChild<MarketplaceMenuHandlers*>() : nullptr)
+        handlers->DownloadDeliveryTemplates();
+    m_details->CreateDeliveryCombo(m_state.marketplace.deliveryTemplates());
 }

@@ -27,7 +27,7 @@ ApplicationWindows ApplicationWindows::Create(bq::AppState& state)
     w.mainWindow = new MainWindow(state);
     w.webServiceModule = new WebServiceModule(w.mainWindow);
     w.loginDialog = new LoginDialog(w.mainWindow);
-    w.listingEditor = new ListingEditor(w.mainWindow);
+    w.listingEditor = new ListingEditor(state, w.mainWindow);
     w.errorListWindow = new ErrorListWindow(w.mainWindow);
     w.progressWindow = new ProgressWindow(w.mainWindow);
     w.unusedEmptyWindow = new UnusedEmptyWindow(w.mainWindow);

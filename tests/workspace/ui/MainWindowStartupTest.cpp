@@ -108,7 +108,7 @@ private Q_SLOTS:
             {"TForm3", u"Művelet állapota"_s},        {"TOKRightDlg", u"Felhasználói üzenet"_s},
             {"TForm11", u"Aukció előnézet"_s},        {"TForm12", u"Muvelet folyamatban"_s},
             {"TForm13", u"Beállítások"_s},            {"TForm14", u"Névjegy"_s},
-            {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", QString()},
+            {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", u"Aukció adatai"_s},
         };
         for (const auto& window : expected) {
             auto* dialog = program.windows().mainWindow->findChild<QDialog*>(QString::fromLatin1(window.name));

@@ -1,0 +1,280 @@
+// brontalqor-cli listing show, new and set: a listing's row printed, and the editor's reading
+// and validation of a listing's values run on values given as Column=value arguments.
+#include "cli/CliCommandRegistry.h"
+#include "cli/CliContext.h"
+#include "cli/CliDatabase.h"
+#include "core/ListingCodes.h"
+#include "core/DateTimeText.h"
+#include "core/MessageTable.h"
+#include "core/WarrantyList.h"
+#include "editor/CategoryChoice.h"
+#include "editor/ListingEditorStore.h"
+#include "editor/ListingFieldRules.h"
+#include "refdata/CategoryPropertyRules.h"
+#include "refdata/CategoryPropertyStore.h"
+#include "refdata/DeliveryTemplates.h"
+#include "refdata/ReferenceCacheFiles.h"
+#include "refdata/ReferenceListLoader.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto kPropertyPrefix = u"csp."_s;
+
+// The reference data and delivery templates from the caches of the data folder.
+struct CachedLists {
+    bq::ReferenceLists refdata;
+    bq::WarrantyList warranty;
+    bq::DeliveryTemplateList deliveryTemplates;
+
+    bq::EditorLists lists() const { return {refdata, warranty, deliveryTemplates}; }
+};
+
+void loadCachedLists(CliContext& context, CachedLists& cached)
+{
+    QDir().mkpath(context.folders.dataDir());
+    const bq::ReferenceCacheFiles files(context.folders);
+    bq::ReferenceListLoader loader(files, cached.refdata);
+    (void)loader.loadCategoriesAndProperties();
+    (void)loader.loadCountries();
+    (void)loader.loadRegions();
+    (void)bq::DeliveryTemplateFiles(context.folders).DeliveryTemplatesFromFile(cached.deliveryTemplates);
+}
+
+bool isPictureColumn(const QString& column)
+{
+    for (const QLatin1StringView picture : bq::PictureColumns) {
+        if (column.compare(picture, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<qint64> listingIdArgument(CliContext& context)
+{
+    bool ok = false;
+    const qint64 id = context.takePositional().toLongLong(&ok);
+    return ok && id > 0 ? std::optional<qint64>(id) : std::nullopt;
+}
+
+int showListing(CliContext& context)
+{
+    const std::optional<qint64> id = listingIdArgument(context);
+    if (!id)
+        return context.fail(u"Használat: listing show ID"_s);
+    bq::DatabaseConnection connection(u"cli-listing"_s);
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    QSqlQuery row(connection.database());
+    row.prepare(u"SELECT * FROM MarlioQor WHERE ID = ?"_s);
+    row.addBindValue(*id);
+    if (!row.exec() || !row.next())
+        return context.fail(u"Nincs ilyen aukció: "_s + QString::number(*id));
+    const QSqlRecord record = row.record();
+    for (int column = 0; column < record.count(); ++column) {
+        if (!isPictureColumn(record.fieldName(column)))
+            context.out << record.fieldName(column) << '=' << row.value(column).toString() << Qt::endl;
+    }
+    for (const QLatin1StringView picture : bq::PictureColumns)
+        context.out << picture << '=' << row.value(QString(picture)).toByteArray().size() << " bytes" << Qt::endl;
+    const bq::Result<bq::SelectedPropertyList> properties =
+        bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*id);
+    if (!properties)
+        return context.fail(properties.errorText());
+    for (const bq::SelectedProperty& pair : *properties)
+        context.out << kPropertyPrefix << pair.propertyId << '=' << pair.value << Qt::endl;
+    return 0;
+}
+
+// Where a Column=value argument goes in the editor's values.
+using IntegerField = qint32 bq::EditorValues::*;
+using TextField = QString bq::EditorValues::*;
+
+std::optional<IntegerField> integerColumn(const QString& column)
+{
+    static const QList<std::pair<QString, IntegerField>> columns = {
+        {u"Category"_s, &bq::EditorValues::categoryId},     {u"Country"_s, &bq::EditorValues::countryId},
+        {u"region"_s, &bq::EditorValues::regionId},          {u"ProductReBidTime"_s, &bq::EditorValues::relists},
+        {u"Duration"_s, &bq::EditorValues::duration},        {u"AuktionType"_s, &bq::EditorValues::auctionType},
+        {u"ProductBidInc"_s, &bq::EditorValues::bidIncrement}, {u"ProductFixPrice"_s, &bq::EditorValues::fixedPrice},
+        {u"ProductMinPrice"_s, &bq::EditorValues::minimumPrice},
+        {u"ProductUpsetPrice"_s, &bq::EditorValues::startingPrice}, {u"ProductQt"_s, &bq::EditorValues::quantity},
+        {u"ProductFlag"_s, &bq::EditorValues::flags},        {u"Features"_s, &bq::EditorValues::features},
+        {u"BestofferPercent"_s, &bq::EditorValues::bestOffer}, {u"Payment"_s, &bq::EditorValues::deliveryTemplateId},
+        {u"Warranty"_s, &bq::EditorValues::warrantyCode},
+    };
+    for (const auto& [name, field] : columns) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return field;
+    }
+    return std::nullopt;
+}
+
+std::optional<TextField> textColumn(const QString& column)
+{
+    static const QList<std::pair<QString, TextField>> columns = {
+        {u"ProductName"_s, &bq::EditorValues::name},
+        {u"Subtitle"_s, &bq::EditorValues::subtitle},
+        {u"ProductPlace"_s, &bq::EditorValues::place},
+        {u"ProductBidstartDate"_s, &bq::EditorValues::start},
+    };
+    for (const auto& [name, field] : columns) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return field;
+    }
+    return std::nullopt;
+}
+
+// Replaces or removes (empty value) the value of one property.
+void setProperty(bq::SelectedPropertyList& pairs, qint32 propertyId, const QString& value)
+{
+    pairs.removeIf([propertyId](const bq::SelectedProperty& pair) { return pair.propertyId == propertyId; });
+    if (!value.isEmpty())
+        pairs.append({propertyId, value});
+}
+
+// Applies the Column=value arguments; the error text of the first wrong one.
+QString applyArguments(const QStringList& arguments, bq::EditorValues& values, bq::SelectedPropertyList& properties)
+{
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(u'=');
+        if (equals <= 0)
+            return u"Oszlop=érték alakú argumentum kell: "_s + argument;
+        const QString column = argument.left(equals);
+        const QString value = argument.mid(equals + 1);
+        bool ok = false;
+        if (column.startsWith(kPropertyPrefix, Qt::CaseInsensitive)) {
+            const qint32 propertyId = column.mid(kPropertyPrefix.size()).toInt(&ok);
+            if (!ok)
+                return u"Ismeretlen tulajdonság: "_s + column;
+            setProperty(properties, propertyId, value);
+        } else if (const std::optional<IntegerField> integer = integerColumn(column)) {
+            const qint32 number = value.trimmed().toInt(&ok);
+            if (!ok)
+                return u"Nem egész szám (32 bites): "_s + argument;
+            values.*(*integer) = number;
+        } else if (const std::optional<TextField> text = textColumn(column)) {
+            values.*(*text) = value;
+        } else {
+            return u"Ismeretlen oszlop: "_s + column;
+        }
+    }
+    if (!values.start.isEmpty() && values.start != bq::StartAtUpload && !bq::ParseDateTimeText(values.start))
+        return u"Érvénytelen kezdési idő (\"éééé. hh. nn. ó:pp:mm\" alakban): "_s + values.start;
+    return {};
+}
+
+// The list-type values that name no option of their property: the window could not show them.
+QString unknownOption(const bq::ReferenceLists& lists, const bq::SelectedPropertyList& pairs)
+{
+    for (const bq::SelectedProperty& pair : pairs) {
+        const bq::CategoryPropertyDefinition* definition = lists.PropertyDefinition(pair.propertyId);
+        if (!definition || definition->propertyType != 1)
+            continue;
+        bool isNumber = false;
+        const qint32 optionId = pair.value.toInt(&isNumber);
+        const bool known = isNumber && std::any_of(definition->options.begin(), definition->options.end(),
+                                                   [optionId](const bq::PropertyOption& o) { return o.optionId == optionId; });
+        if (!known)
+            return u"Ismeretlen érték: "_s + kPropertyPrefix + QString::number(pair.propertyId) + u'=' + pair.value;
+    }
+    return {};
+}
+
+int editListing(CliContext& context, std::optional<qint64> listingId)
+{
+    bq::DatabaseConnection connection(u"cli-listing"_s);
+    if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    const bq::ListingEditorStore store(connection.database());
+    bq::EditorValues values;
+    bq::SelectedPropertyList properties;
+    if (listingId) {
+        const bq::Result<bq::EditedListing> stored = store.GetAllDataFromTable(*listingId);
+        if (!stored)
+            return context.fail(stored.errorText());
+        values = stored->values;
+        const bq::Result<bq::SelectedPropertyList> storedProperties =
+            bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*listingId);
+        if (!storedProperties)
+            return context.fail(storedProperties.errorText());
+        properties = *storedProperties;
+    }
+    if (const QString wrong = applyArguments(context.args, values, properties); !wrong.isEmpty())
+        return context.fail(wrong);
+
+    CachedLists cached;
+    loadCachedLists(context, cached);
+    const bq::ReferenceLists& refdata = cached.refdata;
+    bq::EditorControlValues controls = bq::ControlValuesOf(values, cached.lists(), QDateTime::currentDateTime());
+    const qsizetype position = bq::CategoryTreePosition(refdata, values.categoryId);
+    const bq::CategoryChoice category = bq::GetCategoryFromTree(refdata, position, values.name);
+    controls.categoryId = category.categoryId;
+
+    QStringList messages;
+    if (!category.chosen())
+        messages.append(category.message);
+    std::optional<bq::SelectedPropertyList> categoryProperties;
+    if (position >= 0 && refdata.CategoryList.at(position).hasProperties == 1) {
+        categoryProperties = bq::PairsOfCategory(refdata, values.categoryId, properties);
+        if (const QString unknown = unknownOption(refdata, *categoryProperties); !unknown.isEmpty())
+            return context.fail(unknown);
+        if (!bq::MandatoryCSPFilled(refdata, position, *categoryProperties))
+            messages.append(bq::Messages().editorRequiredCategoryProperties);
+    }
+    const bq::ListingFieldReading reading = bq::ReadListingFields(values, controls, cached.lists());
+    messages += reading.messages;
+    if (!messages.isEmpty()) {
+        for (const QString& message : messages)
+            context.err << message << Qt::endl;
+        return 1;
+    }
+    if (listingId) {
+        if (const bq::Status saved = store.SaveListing(reading.values, categoryProperties); !saved)
+            return context.fail(saved.errorText());
+        return 0;
+    }
+    const bq::Result<qint64> created = store.SaveNewListing(reading.values, categoryProperties);
+    if (!created)
+        return context.fail(created.errorText());
+    context.out << *created << Qt::endl;
+    return 0;
+}
+
+int newListing(CliContext& context)
+{
+    return editListing(context, std::nullopt);
+}
+
+int setListing(CliContext& context)
+{
+    const std::optional<qint64> id = listingIdArgument(context);
+    if (!id)
+        return context.fail(u"Használat: listing set ID [Oszlop=érték ...]"_s);
+    return editListing(context, id);
+}
+
+const CliCommandRegistration showCommand(
+    u"listing show"_s,
+    u"listing show ID             every column (Column=value), the picture sizes and the csp.ID=value lines"_s,
+    showListing);
+const CliCommandRegistration newCommand(
+    u"listing new"_s,
+    u"listing new [Column=value ...] [csp.ID=value ...]\n"
+    u"                              a new listing checked and saved as the editor does; prints its ID"_s,
+    newListing);
+const CliCommandRegistration setCommand(
+    u"listing set"_s,
+    u"listing set ID [Column=value ...] [csp.ID=value ...]\n"
+    u"                              change a listing, checked and saved as the editor does"_s,
+    setListing);
+
+} // namespace
