@@ -296,6 +296,9 @@ void ListingDetailsPage::ComboDeliveryTemplateChange()
 void ListingDetailsPage::setBold(QLabel* label, bool bold)
 {
     QFont font = label->font();
+    font.setBold(true);
+    // Room for the bold caption either way, so that switching never cuts it.
+    label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(label->text()) + 2);
     font.setBold(bold);
     label->setFont(font);
 }
