@@ -48,9 +48,10 @@ bool makeDatabase(const QString& path)
     bq::DatabaseConnection connection(u"make"_s);
     if (!connection.open(path))
         return false;
-    const QStringList words{u"Új"_s, u"telefon"_s, u"kabát"_s, u"könyv"_s, u"óra"_s, u"lámpa"_s, u"szék"_s,
-                            u"asztal"_s, u"bőrönd"_s, u"kerékpár"_s, u"fényképezőgép"_s, u"gyűrű"_s, u"váza"_s,
-                            u"porcelán"_s, u"régi"_s, u"antik"_s, u"piros"_s, u"nagy"_s, u"kicsi"_s};
+    const QStringList words{u"Új"_s,   u"telefon"_s,  u"kabát"_s,  u"könyv"_s,    u"óra"_s,           u"lámpa"_s,
+                            u"szék"_s, u"asztal"_s,   u"bőrönd"_s, u"kerékpár"_s, u"fényképezőgép"_s, u"gyűrű"_s,
+                            u"váza"_s, u"porcelán"_s, u"régi"_s,   u"antik"_s,    u"piros"_s,         u"nagy"_s,
+                            u"kicsi"_s};
     QRandomGenerator random(42);
     const auto word = [&] { return words.at(random.bounded(words.size())); };
     QByteArray picture(2048, '\0');
@@ -113,7 +114,8 @@ Fixture& fixture()
 }
 
 // Loads a list and reads every column of its first page, as the grid shows it.
-void showFirstPage(benchmark::State& state, int tab, const std::optional<bq::SqlCondition>& search, const QString& order)
+void showFirstPage(benchmark::State& state, int tab, const std::optional<bq::SqlCondition>& search,
+                   const QString& order)
 {
     bq::PagedSqlModel model;
     model.setConnection(&fixture().connection);

@@ -11,10 +11,11 @@ namespace {
 // Cleans the attributes of one start tag.
 QString CleanTag(QString tag)
 {
-    static const QRegularExpression eventAttributes(
-        u"\\s+on[a-z]+\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression eventAttributes(u"\\s+on[a-z]+\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"_s,
+                                                    QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scriptAddresses(
-        u"\\b(href|src|action)\\s*=\\s*([\"']?)\\s*javascript:[^\"'>\\s]*\\2"_s, QRegularExpression::CaseInsensitiveOption);
+        u"\\b(href|src|action)\\s*=\\s*([\"']?)\\s*javascript:[^\"'>\\s]*\\2"_s,
+        QRegularExpression::CaseInsensitiveOption);
     tag.remove(eventAttributes);
     tag.replace(scriptAddresses, u"\\1=\\2#\\2"_s);
     return tag;
@@ -24,9 +25,9 @@ QString CleanTag(QString tag)
 
 QString CleanHtml(const QString& html)
 {
-    static const QRegularExpression activeElements(
-        u"<(script|iframe|object|embed)\\b[^>]*>.*?</\\1\\s*>"_s,
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression activeElements(u"<(script|iframe|object|embed)\\b[^>]*>.*?</\\1\\s*>"_s,
+                                                   QRegularExpression::CaseInsensitiveOption
+                                                       | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lonelyTags(u"</?(script|iframe|object|embed)\\b[^>]*>"_s,
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression startTags(u"<[a-zA-Z][^>]*>"_s);

@@ -21,14 +21,14 @@ const QString Folder = u":/seed/"_s;
 
 bq::Error BadValue(const QString& fileName, const QString& value)
 {
-    return { u"A kezdő adatok hibásak (%1): érvénytelen érték: %2"_s.arg(fileName, value) };
+    return {u"A kezdő adatok hibásak (%1): érvénytelen érték: %2"_s.arg(fileName, value)};
 }
 
 QList<std::pair<qint32, QString>> NamedIds(const SeedTable& table)
 {
     QList<std::pair<qint32, QString>> items;
     for (const SeedTable::Record& record : table.records())
-        items.append({ record.id(0), record.text(1) });
+        items.append({record.id(0), record.text(1)});
     return items;
 }
 
@@ -37,7 +37,7 @@ QList<SeedProperty> Properties(const SeedTable& table)
     QList<SeedProperty> properties;
     for (const SeedTable::Record& r : table.records()) {
         const QStringList options = r.text(4).isEmpty() ? QStringList() : r.text(4).split(u'|');
-        properties.append({ r.id(0), r.text(1), r.id(2), r.id(3), options });
+        properties.append({r.id(0), r.text(1), r.id(2), r.id(3), options});
     }
     return properties;
 }
@@ -46,7 +46,7 @@ QList<SeedAccount> Accounts(const SeedTable& table)
 {
     QList<SeedAccount> accounts;
     for (const SeedTable::Record& r : table.records())
-        accounts.append({ r.id(0), r.text(1), r.text(2), r.id(3), r.id(4), r.text(5), r.text(6), r.text(7) });
+        accounts.append({r.id(0), r.text(1), r.text(2), r.id(3), r.id(4), r.text(5), r.text(6), r.text(7)});
     return accounts;
 }
 
@@ -54,7 +54,7 @@ QList<SeedDeliveryTemplate> DeliveryTemplates(const SeedTable& table)
 {
     QList<SeedDeliveryTemplate> templates;
     for (const SeedTable::Record& r : table.records())
-        templates.append({ r.id(0), r.id(1), r.text(2), r.text(3) });
+        templates.append({r.id(0), r.id(1), r.text(2), r.text(3)});
     return templates;
 }
 
@@ -62,10 +62,10 @@ QList<SeedDeliveryWay> DeliveryWays(const SeedTable& table)
 {
     QList<SeedDeliveryWay> ways;
     for (const SeedTable::Record& r : table.records()) {
-        QVariantList values { r.id(1), r.text(2) };
+        QVariantList values{r.id(1), r.text(2)};
         for (int field = 3; field < 10; ++field)
             values.append(r.id(field));
-        ways.append({ r.id(0), values });
+        ways.append({r.id(0), values});
     }
     return ways;
 }
@@ -73,10 +73,10 @@ QList<SeedDeliveryWay> DeliveryWays(const SeedTable& table)
 std::optional<SimStore::ListingState> ListingState(const QString& name)
 {
     static const QHash<QString, SimStore::ListingState> States = {
-        { u"on-sale"_s, SimStore::OnSale },
-        { u"with-bids"_s, SimStore::WithBids },
-        { u"sold"_s, SimStore::Sold },
-        { u"expired"_s, SimStore::Expired },
+        {u"on-sale"_s, SimStore::OnSale},
+        {u"with-bids"_s, SimStore::WithBids},
+        {u"sold"_s, SimStore::Sold},
+        {u"expired"_s, SimStore::Expired},
     };
     const auto state = States.constFind(name);
     return state == States.cend() ? std::nullopt : std::optional(*state);
@@ -92,7 +92,7 @@ std::optional<QList<std::pair<qint32, QString>>> PropertyValues(const QString& t
         const qint32 id = item.left(equals).toInt(&isNumber);
         if (equals < 0 || !isNumber)
             return std::nullopt;
-        values.append({ id, item.mid(equals + 1) });
+        values.append({id, item.mid(equals + 1)});
     }
     return values;
 }
@@ -107,8 +107,8 @@ bq::Result<QList<SeedListing>> Listings(const SeedTable& table, const QString& f
         const auto properties = PropertyValues(r.text(8));
         if (!properties)
             return BadValue(fileName, r.text(8));
-        listings.append({ r.text(0), r.text(1), r.text(2), r.id(3), r.id(4), *state, r.number(6),
-            static_cast<int>(r.number(7)), *properties, r.text(9) });
+        listings.append({r.text(0), r.text(1), r.text(2), r.id(3), r.id(4), *state, r.number(6),
+                         static_cast<int>(r.number(7)), *properties, r.text(9)});
     }
     return listings;
 }
@@ -118,7 +118,7 @@ QList<SeedSoldItem> SoldItems(const SeedTable& table)
     QList<SeedSoldItem> items;
     for (const SeedTable::Record& r : table.records()) {
         items.append(
-            { r.id(0), r.text(1), r.id(2), r.id(3), r.id(4), r.number(5), r.text(6), r.text(7), r.text(8), r.text(9) });
+            {r.id(0), r.text(1), r.id(2), r.id(3), r.id(4), r.number(5), r.text(6), r.text(7), r.text(8), r.text(9)});
     }
     return items;
 }
@@ -163,17 +163,17 @@ bq::Result<SeedData> SeedData::Load()
     Loader loader;
     SeedTable countries, regions, properties, accounts, templates, ways, listings, soldItems;
     SeedData data;
-    loader.read(countries, u"countries.tsv"_s, { N, T });
-    loader.read(regions, u"regions.tsv"_s, { N, T });
-    loader.read(properties, u"properties.tsv"_s, { N, T, N, N, T });
+    loader.read(countries, u"countries.tsv"_s, {N, T});
+    loader.read(regions, u"regions.tsv"_s, {N, T});
+    loader.read(properties, u"properties.tsv"_s, {N, T, N, N, T});
     loader.readText(data.categoryTree, u"categories.txt"_s);
-    loader.read(accounts, u"accounts.tsv"_s, { N, T, T, N, N, T, T, T });
-    loader.read(templates, u"delivery-templates.tsv"_s, { N, N, T, T });
-    loader.read(ways, u"delivery-ways.tsv"_s, { N, N, T, N, N, N, N, N, N, N });
-    loader.read(listings, u"listings.tsv"_s, { T, T, T, N, N, T, N, N, T, T });
-    loader.read(soldItems, u"sold-items.tsv"_s, { N, T, N, N, N, N, T, T, T, T });
+    loader.read(accounts, u"accounts.tsv"_s, {N, T, T, N, N, T, T, T});
+    loader.read(templates, u"delivery-templates.tsv"_s, {N, N, T, T});
+    loader.read(ways, u"delivery-ways.tsv"_s, {N, N, T, N, N, N, N, N, N, N});
+    loader.read(listings, u"listings.tsv"_s, {T, T, T, N, N, T, N, N, T, T});
+    loader.read(soldItems, u"sold-items.tsv"_s, {N, T, N, N, N, N, T, T, T, T});
     if (!loader.error().isEmpty())
-        return bq::Error { loader.error() };
+        return bq::Error{loader.error()};
 
     data.countries = NamedIds(countries);
     data.regions = NamedIds(regions);

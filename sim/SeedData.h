@@ -15,7 +15,7 @@ namespace sim {
 struct SeedProperty {
     qint32 id;
     QString description;
-    qint32 type; // 1: one of the options, 2: free text
+    qint32 type;    // 1: one of the options, 2: free text
     qint32 feature; // 1: mandatory
     QStringList options;
 };

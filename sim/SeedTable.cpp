@@ -11,7 +11,7 @@ namespace {
 
 bq::Error BadLine(const QString& fileName, int line, const QString& problem)
 {
-    return { u"A kezdő adatok hibásak (%1, %2. sor): %3"_s.arg(QFileInfo(fileName).fileName()).arg(line).arg(problem) };
+    return {u"A kezdő adatok hibásak (%1, %2. sor): %3"_s.arg(QFileInfo(fileName).fileName()).arg(line).arg(problem)};
 }
 
 } // namespace
@@ -20,7 +20,7 @@ bq::Result<SeedTable> SeedTable::Read(const QString& fileName, const QList<Field
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return bq::Error { u"A kezdő adatok nem olvashatók: %1"_s.arg(fileName) };
+        return bq::Error{u"A kezdő adatok nem olvashatók: %1"_s.arg(fileName)};
     SeedTable table;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {

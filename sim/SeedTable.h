@@ -18,10 +18,7 @@ public:
 
     class Record {
     public:
-        explicit Record(QStringList fields)
-            : m_fields(std::move(fields))
-        {
-        }
+        explicit Record(QStringList fields) : m_fields(std::move(fields)) { }
         const QString& text(int field) const { return m_fields.at(field); }
         qint64 number(int field) const { return m_fields.at(field).toLongLong(); }
         qint32 id(int field) const { return static_cast<qint32>(number(field)); }

@@ -89,8 +89,10 @@ bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return true;
     }
     if (path == u"/" || path.isEmpty()) {
-        send(socket, text(200, u"marlio-sim: a Marlio piactér helyettesítő szolgáltatása. Leírás: "_s + m_publicUrl
-                                   + u"/MarlioWsdl.wsdl?3_5_4"_s));
+        send(socket,
+             text(200,
+                  u"marlio-sim: a Marlio piactér helyettesítő szolgáltatása. Leírás: "_s + m_publicUrl
+                      + u"/MarlioWsdl.wsdl?3_5_4"_s));
         return true;
     }
     return false;
@@ -129,8 +131,8 @@ SimHttpServer::Response SimHttpServer::answerCall(const QHttpServerRequest& requ
     const QByteArray expectedAction = bq::SoapConnection::SoapAction(document->bodyElementNamespace(), operation->name);
     if (Header(request, "SOAPAction") != expectedAction)
         return soapFault(u"SOAP-ENV:Client"_s,
-                         u"Hibás SOAPAction fejléc: %1 (várt: %2)"_s.arg(QString::fromUtf8(Header(request, "SOAPAction")),
-                                                                         QString::fromUtf8(expectedAction)));
+                         u"Hibás SOAPAction fejléc: %1 (várt: %2)"_s.arg(
+                             QString::fromUtf8(Header(request, "SOAPAction")), QString::fromUtf8(expectedAction)));
 
     const std::shared_ptr<void> params = operation->params->create();
     if (bq::Status read = document->read(*operation->params, params.get()); !read)
@@ -161,7 +163,8 @@ void SimHttpServer::deliver(QTcpSocket* socket, const QString& operation, const 
         send(socket, text(500, u"Belső szerverhiba (szimulált)."_s));
         return;
     case Fault::Kind::SoapFault:
-        send(socket, soapFault(u"SOAP-ENV:Server"_s, u"Szimulált szolgáltatáshiba a(z) %1 műveletben."_s.arg(operation)));
+        send(socket,
+             soapFault(u"SOAP-ENV:Server"_s, u"Szimulált szolgáltatáshiba a(z) %1 műveletben."_s.arg(operation)));
         return;
     case Fault::Kind::Malformed:
         send(socket, {200, XmlContentType, response.body.left(response.body.size() / 2)});

@@ -13,7 +13,7 @@ inline constexpr quint16 DefaultPort = 8765;
 struct SimOptions {
     quint16 port = DefaultPort; // 0: any free port (the one taken is printed)
     QString dataDir;
-    QString publicUrl;          // empty: http(s)://127.0.0.1:<port>
+    QString publicUrl; // empty: http(s)://127.0.0.1:<port>
     std::optional<int> toolVersion;
     qint64 generateCategories = 0;
     qint64 generateListings = 0;

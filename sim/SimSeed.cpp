@@ -34,7 +34,7 @@ public:
     {
         SimStore::Transaction transaction(m_store);
         const bool seeded = seedSettings() && seedUsers() && seedCountriesAndRegions() && seedProperties()
-                            && seedCategories() && seedDeliveryTemplates() && seedListings() && seedSoldItems();
+            && seedCategories() && seedDeliveryTemplates() && seedListings() && seedSoldItems();
         if (!seeded || !transaction.commit()) {
             const QString reason = m_problem.isEmpty() ? m_db.lastError().text() : m_problem;
             return bq::Error{u"A kezdő adatok nem írhatók be: %1"_s.arg(reason)};
@@ -56,9 +56,9 @@ private:
     {
         const QString stamp = QString::number(m_now);
         return exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('qor_version', ?)"_s, {DefaultToolVersion})
-               && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('categories_stamp', ?)"_s, {stamp})
-               && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('countries_stamp', ?)"_s, {stamp})
-               && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('regions_stamp', ?)"_s, {stamp});
+            && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('categories_stamp', ?)"_s, {stamp})
+            && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('countries_stamp', ?)"_s, {stamp})
+            && exec(u"INSERT OR REPLACE INTO settings(key, value) VALUES('regions_stamp', ?)"_s, {stamp});
     }
 
     bool seedUsers()

@@ -21,7 +21,7 @@ const QString AccountDisabled = u"Az ön fiókja le van tiltva!"_s;
 bool IsJpeg(const QByteArray& bytes)
 {
     return bytes.size() > 4 && static_cast<uchar>(bytes.at(0)) == 0xFF && static_cast<uchar>(bytes.at(1)) == 0xD8
-           && static_cast<uchar>(bytes.at(2)) == 0xFF;
+        && static_cast<uchar>(bytes.at(2)) == 0xFF;
 }
 
 bool IsValidDuration(qint32 days)
@@ -104,8 +104,8 @@ std::optional<SimUser> SimService::authenticate(const QString& login, const QStr
 bq::DologinAnswer SimService::dologin(const bq::DologinParams& params)
 {
     bq::DologinAnswer answer;
-    const std::optional<SimUser> user =
-        authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
+    const std::optional<SimUser> user
+        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
     if (!user)
         return answer;
     m_store.setSetting(u"last_login_note:"_s + user->login, params.userbase_note);
@@ -221,8 +221,8 @@ bq::DouploadAnswer SimService::doupload(const bq::DouploadParams& params)
     bq::DouploadAnswer answer;
     bq::productresult result;
     result.tmpid = params.product.product_id;
-    const std::optional<SimUser> user =
-        authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
+    const std::optional<SimUser> user
+        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
     if (!user) {
         result.returntext = answer.returntext;
         answer.result = result;
@@ -256,8 +256,8 @@ bq::DouploadAnswer SimService::doupload(const bq::DouploadParams& params)
 bq::DodownloadAnswer SimService::dodownload(const bq::DodownloadParams& params)
 {
     bq::DodownloadAnswer answer;
-    const std::optional<SimUser> user =
-        authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
+    const std::optional<SimUser> user
+        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
     if (!user) {
         answer.result = bq::productresult{0, 0, 0, answer.returntext};
         return answer;
@@ -294,8 +294,8 @@ bq::DodownloadAnswer SimService::dodownload(const bq::DodownloadParams& params)
 bq::DodownloadsoldAnswer SimService::dodownloadsold(const bq::DodownloadsoldParams& params)
 {
     bq::DodownloadsoldAnswer answer;
-    const std::optional<SimUser> user =
-        authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
+    const std::optional<SimUser> user
+        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
     if (!user) {
         answer.result = bq::productresult{0, 0, 0, answer.returntext};
         return answer;
@@ -328,8 +328,8 @@ bq::GetdeliverytemplatesAnswer SimService::getdeliverytemplates(const bq::Getdel
 {
     bq::GetdeliverytemplatesAnswer answer;
     QString text;
-    const std::optional<SimUser> user =
-        authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &text);
+    const std::optional<SimUser> user
+        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &text);
     if (!user)
         return answer;
     answer.returncode = 1;

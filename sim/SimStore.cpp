@@ -141,7 +141,7 @@ void BindListingFilter(QSqlQuery& query, const ListingFilter& filter)
 
 } // namespace
 
-SimStore::SimStore() : m_connectionName(u"marlio-sim-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+SimStore::SimStore() : m_connectionName(u"marlio-sim-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces)) { }
 
 SimStore::~SimStore()
 {
@@ -241,8 +241,8 @@ std::optional<SimUser> SimStore::userByLogin(const QString& login) const
     query.addBindValue(login);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    return SimUser{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                   query.value(3).toInt(), query.value(4).toInt() != 0};
+    return SimUser{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(), query.value(3).toInt(),
+                   query.value(4).toInt() != 0};
 }
 
 bq::categoryresultlist SimStore::categories() const
@@ -274,8 +274,8 @@ bq::catspecpropresultlist SimStore::properties() const
     query.exec(u"SELECT id, description, type, feature FROM properties ORDER BY id"_s);
     while (query.next()) {
         positions.insert(query.value(0).toInt(), result.size());
-        result.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
-                       query.value(3).toInt(), {}});
+        result.append(
+            {query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt(), {}});
     }
     query.exec(u"SELECT property_id, option_id, name FROM property_options ORDER BY property_id, position"_s);
     while (query.next()) {
@@ -373,7 +373,8 @@ bq::deliverytemplatelist SimStore::deliveryTemplates(qint32 userId) const
         templates.append(entry);
     }
     QSqlQuery ways(database());
-    ways.prepare(u"SELECT "_s + ColumnList(DeliveryColumns()) + u" FROM delivery_ways WHERE template_id = ? ORDER BY id"_s);
+    ways.prepare(u"SELECT "_s + ColumnList(DeliveryColumns())
+                 + u" FROM delivery_ways WHERE template_id = ? ORDER BY id"_s);
     for (bq::deliverytemplate& entry : templates) {
         ways.addBindValue(entry.delivery_template_id);
         ways.exec();

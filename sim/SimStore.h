@@ -23,8 +23,8 @@ struct SimUser {
 // Which of a seller's listings a download asks for.
 struct ListingFilter {
     qint32 userId = 0;
-    qint32 stateMask = 0;       // sum of the listing states (2, 4, 8, 16)
-    qint64 startFrom = -1;      // seconds since 1970, -1: open
+    qint32 stateMask = 0;  // sum of the listing states (2, 4, 8, 16)
+    qint64 startFrom = -1; // seconds since 1970, -1: open
     qint64 startUntil = -1;
 };
 

@@ -101,8 +101,8 @@ int main(int argc, char* argv[])
     if (port == 0)
         return Fail(u"A(z) %1. port nem használható."_s.arg(options->port));
     const QString publicUrl = options->publicUrl.isEmpty()
-                                  ? (tls ? u"https"_s : u"http"_s) + u"://127.0.0.1:"_s + QString::number(port)
-                                  : options->publicUrl;
+        ? (tls ? u"https"_s : u"http"_s) + u"://127.0.0.1:"_s + QString::number(port)
+        : options->publicUrl;
     server.setPublicUrl(publicUrl);
 
     std::printf("marlio-sim: listening on %s (data: %s)\n", qPrintable(publicUrl),

@@ -39,11 +39,7 @@ struct Table {
 
 class ParseError {
 public:
-    ParseError(int line, std::string message)
-        : m_line(line)
-        , m_message(std::move(message))
-    {
-    }
+    ParseError(int line, std::string message) : m_line(line), m_message(std::move(message)) { }
     int line() const { return m_line; }
     const std::string& message() const { return m_message; }
 
@@ -107,7 +103,7 @@ Entry ParseEntry(const std::string& line, int lineNumber)
         throw ParseError(lineNumber, "the member name is not a C++ identifier: " + name);
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         throw ParseError(lineNumber, "the text must stand between double quotes at the end of the line");
-    return { std::stoi(number), name, Unescape(quoted.substr(1, quoted.size() - 2), lineNumber) };
+    return {std::stoi(number), name, Unescape(quoted.substr(1, quoted.size() - 2), lineNumber)};
 }
 
 Table ParseTable(std::istream& in)
@@ -119,7 +115,7 @@ Table ParseTable(std::istream& in)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.rfind("##", 0) == 0) {
-            table.headings.push_back({ table.entries.size(), line.substr(line.find_first_not_of("# ")) });
+            table.headings.push_back({table.entries.size(), line.substr(line.find_first_not_of("# "))});
             continue;
         }
         if (line.empty() || line.front() == '#')

@@ -3,11 +3,11 @@
 namespace bq {
 
 AppState::AppState(AppFolders appFolders, UserInteraction& interaction, const QString& serviceUrlOverride)
-    : folders(std::move(appFolders)),
-      settings(folders.settingsFile()),
-      ui(interaction),
-      databases(folders, settings, interaction),
-      marketplace(folders, settings, refdata, bulkFields, interaction, serviceUrlOverride)
+    : folders(std::move(appFolders))
+    , settings(folders.settingsFile())
+    , ui(interaction)
+    , databases(folders, settings, interaction)
+    , marketplace(folders, settings, refdata, bulkFields, interaction, serviceUrlOverride)
 {
 }
 

@@ -13,17 +13,17 @@ namespace bq {
 MarketplaceServices::MarketplaceServices(const AppFolders& folders, SettingsFile& settings, ReferenceLists& lists,
                                          BulkFieldTable& bulkFields, UserInteraction& ui,
                                          const QString& serviceUrlOverride)
-    : m_settings(settings),
-      m_bulkFields(bulkFields),
-      m_ui(ui),
-      m_config(ResolveServiceConfig(settings, serviceUrlOverride)),
-      m_mainPort(MarlioServerPort::ForMainWindow(m_config)),
-      m_loginPort(MarlioServerPort::ForLoginDialog(m_config)),
-      m_editorPort(MarlioServerPort::ForEditor(m_config)),
-      m_session(settings, *m_loginPort),
-      m_refresh(folders, settings, lists, *m_mainPort),
-      m_login(m_session, settings, ui, [this] { return m_refresh.RefreshAfterLogin(); }),
-      m_deliveryFiles(folders)
+    : m_settings(settings)
+    , m_bulkFields(bulkFields)
+    , m_ui(ui)
+    , m_config(ResolveServiceConfig(settings, serviceUrlOverride))
+    , m_mainPort(MarlioServerPort::ForMainWindow(m_config))
+    , m_loginPort(MarlioServerPort::ForLoginDialog(m_config))
+    , m_editorPort(MarlioServerPort::ForEditor(m_config))
+    , m_session(settings, *m_loginPort)
+    , m_refresh(folders, settings, lists, *m_mainPort)
+    , m_login(m_session, settings, ui, [this] { return m_refresh.RefreshAfterLogin(); })
+    , m_deliveryFiles(folders)
 {
     m_refresh.setDeliveryTemplateLoader([this] { loadDeliveryTemplates(); });
 }
@@ -76,8 +76,8 @@ void MarketplaceServices::DownloadDeliveryTemplates(LoginView& view)
     } else {
         m_ui.showMessage({UserInteraction::Icon::None, QString(), Messages().downloadAttemptFailed, {u"Ok"_s}});
     }
-    const QString result = m_deliveryTemplates.isEmpty() ? Messages().noDeliveryTemplates
-                                                         : Messages().deliveryTemplatesDownloaded;
+    const QString result
+        = m_deliveryTemplates.isEmpty() ? Messages().noDeliveryTemplates : Messages().deliveryTemplatesDownloaded;
     m_ui.showMessage({UserInteraction::Icon::Information, u"Figyelem!"_s, result, {u"Ok"_s}});
 }
 

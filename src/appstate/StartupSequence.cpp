@@ -37,8 +37,10 @@ void ShowStartupNotice(AppState& state)
 {
     if (state.settings.ReadNumber(kHideNoticeKey, 1) == kNoticeHidden)
         return;
-    const int answer = state.ui.showMessage({UserInteraction::Icon::Information, QString(ApplicationTitle),
-                                             Messages().startupWebshopNotice, {u"Nem"_s, u"Ok"_s}});
+    const int answer = state.ui.showMessage({UserInteraction::Icon::Information,
+                                             QString(ApplicationTitle),
+                                             Messages().startupWebshopNotice,
+                                             {u"Nem"_s, u"Ok"_s}});
     if (answer == 0)
         state.settings.WriteSetting(kHideNoticeKey, QString::number(kNoticeHidden));
 }

@@ -11,7 +11,7 @@ class AppState;
 class StartupHooks {
 public:
     virtual ~StartupHooks() = default;
-    virtual void showRefreshMessage() {}
+    virtual void showRefreshMessage() { }
     virtual void refreshReferenceData(bool refreshCategories, bool checkCountriesRegions, bool loadLists)
     {
         (void)refreshCategories;
@@ -19,14 +19,14 @@ public:
         (void)loadLists;
     }
     virtual void applyOnlineCorrection(bool on) { (void)on; }
-    virtual void layoutPanels() {}
-    virtual void enableCsvExport() {}
-    virtual void switchToListingView() {}
+    virtual void layoutPanels() { }
+    virtual void enableCsvExport() { }
+    virtual void switchToListingView() { }
     // The first login; false when the user cancelled it.
     virtual bool startLogin() { return true; }
-    virtual void restoreMessageWindow() {}
-    virtual void arrangeToolbar() {}
-    virtual void applyColumnChoices() {}
+    virtual void restoreMessageWindow() { }
+    virtual void arrangeToolbar() { }
+    virtual void applyColumnChoices() { }
 };
 
 enum class StartupOutcome { Running, EndProgram };

@@ -25,8 +25,7 @@ void offerAsPaymentChoices(const DeliveryTemplateList& list, BulkFieldTable& bul
 
 } // namespace
 
-Status LoadDeliveryTemplates(const DeliveryTemplateFiles& files, DeliveryTemplateList& list,
-                             BulkFieldTable& bulkFields)
+Status LoadDeliveryTemplates(const DeliveryTemplateFiles& files, DeliveryTemplateList& list, BulkFieldTable& bulkFields)
 {
     bool found = false;
     const Status loaded = files.DeliveryTemplatesFromFile(list, &found);

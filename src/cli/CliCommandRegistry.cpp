@@ -35,7 +35,6 @@ const CliCommand* CliCommandRegistry::find(const QStringList& words, int* wordCo
 QList<CliCommand> CliCommandRegistry::commands() const
 {
     QList<CliCommand> sorted = m_commands;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
+    std::sort(sorted.begin(), sorted.end(), [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
     return sorted;
 }

@@ -10,8 +10,8 @@ class CliContext;
 // The commands of brontalqor-cli. Each command file registers its commands with a static
 // CliCommandRegistration, so adding a command touches no other file.
 struct CliCommand {
-    QString name;   // one or two words, e.g. "db new"
-    QString usage;  // the line printed by --help
+    QString name;  // one or two words, e.g. "db new"
+    QString usage; // the line printed by --help
     std::function<int(CliContext&)> run;
 };
 

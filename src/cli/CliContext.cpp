@@ -1,11 +1,11 @@
 #include "cli/CliContext.h"
 
 CliContext::CliContext(QStringList arguments, QString base, QTextStream& output, QTextStream& errors)
-    : args(std::move(arguments)),
-      out(output),
-      err(errors),
-      folders(base, bq::AppFolders::DocumentsFolder()),
-      settings(folders.settingsFile())
+    : args(std::move(arguments))
+    , out(output)
+    , err(errors)
+    , folders(base, bq::AppFolders::DocumentsFolder())
+    , settings(folders.settingsFile())
 {
     interaction.setMessageSink([this](const bq::UserInteraction::MessageBox& box) {
         QTextStream& stream = box.icon == bq::UserInteraction::Icon::Error ? err : out;

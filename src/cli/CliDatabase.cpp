@@ -11,14 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto kNoDatabase = u"Nincs megadott adatbázis: adja meg a --db FÁJL kapcsolót, vagy tegyen egy adatbázist alapértelmezetté."_s;
+const auto kNoDatabase
+    = u"Nincs megadott adatbázis: adja meg a --db FÁJL kapcsolót, vagy tegyen egy adatbázist alapértelmezetté."_s;
 
 } // namespace
 
 bool OpenCliDatabase(CliContext& context, bq::DatabaseConnection& connection, bq::DatabaseKind kind)
 {
-    const QString file = context.databaseFile.isEmpty() ? bq::DefaultDatabases(context.settings).fileOf(kind)
-                                                        : context.databaseFile;
+    const QString file
+        = context.databaseFile.isEmpty() ? bq::DefaultDatabases(context.settings).fileOf(kind) : context.databaseFile;
     if (file.isEmpty()) {
         context.fail(kNoDatabase);
         return false;
@@ -41,4 +42,3 @@ bool OpenCliDatabase(CliContext& context, bq::DatabaseConnection& connection, bq
     }
     return false;
 }
-

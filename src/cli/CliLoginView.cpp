@@ -4,7 +4,7 @@
 #include "core/MessageTable.h"
 #include "service/LoginSession.h"
 
-CliLoginView::CliLoginView(CliContext& context, bool remember) : m_context(context), m_remember(remember) {}
+CliLoginView::CliLoginView(CliContext& context, bool remember) : m_context(context), m_remember(remember) { }
 
 bool CliLoginView::runLoginDialog(bq::LoginSession& session)
 {

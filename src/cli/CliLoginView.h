@@ -14,7 +14,7 @@ public:
     void setUserMessage(const QString& text, const QString& caption) override;
     void showUserMessage(const QString& text) override;
     void setLoggedIn(bool loggedIn) override { (void)loggedIn; }
-    void endProgram() override {}
+    void endProgram() override { }
 
     const QString& greeting() const { return m_greeting; }
 

@@ -29,8 +29,8 @@ int databaseNew(CliContext& context)
         return context.fail(shipped.errorText());
     const QString source = sold ? context.folders.shippedSoldFile() : context.folders.shippedListingsFile();
     if (!QFile::copy(source, file))
-        return context.fail(bq::Messages().saveAsFailedStart + u'\'' + source + u'\'' + bq::Messages().saveAsFailedMiddle
-                            + u'\'' + file + u'\'');
+        return context.fail(bq::Messages().saveAsFailedStart + u'\'' + source + u'\''
+                            + bq::Messages().saveAsFailedMiddle + u'\'' + file + u'\'');
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return 0;
 }
@@ -102,8 +102,15 @@ int databaseInfo(CliContext& context)
     return 0;
 }
 
-const CliCommandRegistration newCommand(u"db new"_s, u"db new [--sold] FILE        make an empty listings (or sold-items) database"_s, databaseNew);
-const CliCommandRegistration upgradeCommand(u"db upgrade"_s, u"db upgrade FILE             bring an older database up to date; prints the added columns"_s, databaseUpgrade);
-const CliCommandRegistration infoCommand(u"db info"_s, u"db info FILE                tables and the number of listings in each state"_s, databaseInfo);
+const CliCommandRegistration
+    newCommand(u"db new"_s, u"db new [--sold] FILE        make an empty listings (or sold-items) database"_s,
+               databaseNew);
+const CliCommandRegistration
+    upgradeCommand(u"db upgrade"_s,
+                   u"db upgrade FILE             bring an older database up to date; prints the added columns"_s,
+                   databaseUpgrade);
+const CliCommandRegistration
+    infoCommand(u"db info"_s, u"db info FILE                tables and the number of listings in each state"_s,
+                databaseInfo);
 
 } // namespace

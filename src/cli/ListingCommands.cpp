@@ -97,7 +97,8 @@ void printFaults(CliContext& context, const QList<bq::ListingFault>& faults)
 
 int listListings(CliContext& context)
 {
-    const QString usage = u"Használat: list --state editing|waiting|uploaded [--search MEZŐ HOGYAN SZÖVEG] [--order OSZLOP] [--desc]"_s;
+    const QString usage
+        = u"Használat: list --state editing|waiting|uploaded [--search MEZŐ HOGYAN SZÖVEG] [--order OSZLOP] [--desc]"_s;
     const std::optional<int> tab = tabOfState(context.takeOption(u"--state"_s));
     const bool descending = context.takeFlag(u"--desc"_s);
     const QString orderColumn = context.takeOption(u"--order"_s);
@@ -107,11 +108,11 @@ int listListings(CliContext& context)
             return context.fail(usage);
         const QStringList words = context.args.mid(at + 1, 3);
         context.args.remove(at, 4);
-        const std::optional<int> field = choiceOf(words.at(0), {bq::ListingSearchFieldCaptions(),
-                                                                 bq::ListingSearchFieldCaptionsAtStart()},
-                                                  bq::SearchFieldCount);
-        const std::optional<int> how = choiceOf(words.at(1), {bq::TextComparisonCaptions(), bq::PriceComparisonCaptions()},
-                                                bq::SearchComparisonCount);
+        const std::optional<int> field
+            = choiceOf(words.at(0), {bq::ListingSearchFieldCaptions(), bq::ListingSearchFieldCaptionsAtStart()},
+                       bq::SearchFieldCount);
+        const std::optional<int> how = choiceOf(
+            words.at(1), {bq::TextComparisonCaptions(), bq::PriceComparisonCaptions()}, bq::SearchComparisonCount);
         if (!field || !how)
             return context.fail(u"Ismeretlen keresési mező vagy összehasonlítás: "_s + words.mid(0, 2).join(u' '));
         const bq::Result<bq::SqlCondition> condition = bq::ListingSearchCondition(*field, *how, words.at(2));
@@ -250,27 +251,32 @@ int deleteFinishedSold(CliContext& context)
     return deleted ? 0 : context.fail(deleted.errorText());
 }
 
-const CliCommandRegistration listCommand(
-    u"list"_s,
-    u"list --state editing|waiting|uploaded [--search FIELD HOW TEXT] [--order COLUMN] [--desc]\n"
-    u"                              one line per listing: ID, title (and the faults on the waiting list)"_s,
-    listListings);
+const CliCommandRegistration
+    listCommand(u"list"_s,
+                u"list --state editing|waiting|uploaded [--search FIELD HOW TEXT] [--order COLUMN] [--desc]\n"
+                u"                              one line per listing: ID, title (and the faults on the waiting list)"_s,
+                listListings);
 const CliCommandRegistration moveCommand(
     u"move"_s,
     u"move --to waiting|editing --ids 1,2,3   move listings; to waiting runs the pre-upload check and prints the faults"_s,
     moveListings);
-const CliCommandRegistration checkCommand(
-    u"check"_s, u"check --ids 1,2,3           the pre-upload check alone: prints the faults, stores nothing"_s,
-    checkListings);
-const CliCommandRegistration duplicateCommand(
-    u"duplicate"_s, u"duplicate --ids 1,2,3       copy listings into new ones being edited; prints the new IDs"_s,
-    duplicateListings);
-const CliCommandRegistration deleteCommand(
-    u"delete"_s, u"delete --ids 1,2,3 --yes     delete listings (without --yes nothing is deleted)"_s, deleteListings);
-const CliCommandRegistration soldListCommand(
-    u"sold list"_s, u"sold list                   one line per sold item: code, title, buyer, status"_s, listSold);
-const CliCommandRegistration soldDeleteFinishedCommand(
-    u"sold delete-finished"_s, u"sold delete-finished --yes  delete every sold item whose status is \"Befejezve\""_s,
-    deleteFinishedSold);
+const CliCommandRegistration
+    checkCommand(u"check"_s,
+                 u"check --ids 1,2,3           the pre-upload check alone: prints the faults, stores nothing"_s,
+                 checkListings);
+const CliCommandRegistration
+    duplicateCommand(u"duplicate"_s,
+                     u"duplicate --ids 1,2,3       copy listings into new ones being edited; prints the new IDs"_s,
+                     duplicateListings);
+const CliCommandRegistration
+    deleteCommand(u"delete"_s, u"delete --ids 1,2,3 --yes     delete listings (without --yes nothing is deleted)"_s,
+                  deleteListings);
+const CliCommandRegistration
+    soldListCommand(u"sold list"_s, u"sold list                   one line per sold item: code, title, buyer, status"_s,
+                    listSold);
+const CliCommandRegistration
+    soldDeleteFinishedCommand(u"sold delete-finished"_s,
+                              u"sold delete-finished --yes  delete every sold item whose status is \"Befejezve\""_s,
+                              deleteFinishedSold);
 
 } // namespace

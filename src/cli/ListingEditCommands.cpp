@@ -3,8 +3,8 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
-#include "core/ListingCodes.h"
 #include "core/DateTimeText.h"
+#include "core/ListingCodes.h"
 #include "core/MessageTable.h"
 #include "core/WarrantyList.h"
 #include "editor/CategoryChoice.h"
@@ -85,8 +85,8 @@ int showListing(CliContext& context)
     }
     for (const QLatin1StringView picture : bq::PictureColumns)
         context.out << picture << '=' << row.value(QString(picture)).toByteArray().size() << " bytes" << Qt::endl;
-    const bq::Result<bq::SelectedPropertyList> properties =
-        bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*id);
+    const bq::Result<bq::SelectedPropertyList> properties
+        = bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*id);
     if (!properties)
         return context.fail(properties.errorText());
     for (const bq::SelectedProperty& pair : *properties)
@@ -101,14 +101,21 @@ using TextField = QString bq::EditorValues::*;
 std::optional<IntegerField> integerColumn(const QString& column)
 {
     static const QList<std::pair<QString, IntegerField>> columns = {
-        {u"Category"_s, &bq::EditorValues::categoryId},     {u"Country"_s, &bq::EditorValues::countryId},
-        {u"region"_s, &bq::EditorValues::regionId},          {u"ProductReBidTime"_s, &bq::EditorValues::relists},
-        {u"Duration"_s, &bq::EditorValues::duration},        {u"AuktionType"_s, &bq::EditorValues::auctionType},
-        {u"ProductBidInc"_s, &bq::EditorValues::bidIncrement}, {u"ProductFixPrice"_s, &bq::EditorValues::fixedPrice},
+        {u"Category"_s, &bq::EditorValues::categoryId},
+        {u"Country"_s, &bq::EditorValues::countryId},
+        {u"region"_s, &bq::EditorValues::regionId},
+        {u"ProductReBidTime"_s, &bq::EditorValues::relists},
+        {u"Duration"_s, &bq::EditorValues::duration},
+        {u"AuktionType"_s, &bq::EditorValues::auctionType},
+        {u"ProductBidInc"_s, &bq::EditorValues::bidIncrement},
+        {u"ProductFixPrice"_s, &bq::EditorValues::fixedPrice},
         {u"ProductMinPrice"_s, &bq::EditorValues::minimumPrice},
-        {u"ProductUpsetPrice"_s, &bq::EditorValues::startingPrice}, {u"ProductQt"_s, &bq::EditorValues::quantity},
-        {u"ProductFlag"_s, &bq::EditorValues::flags},        {u"Features"_s, &bq::EditorValues::features},
-        {u"BestofferPercent"_s, &bq::EditorValues::bestOffer}, {u"Payment"_s, &bq::EditorValues::deliveryTemplateId},
+        {u"ProductUpsetPrice"_s, &bq::EditorValues::startingPrice},
+        {u"ProductQt"_s, &bq::EditorValues::quantity},
+        {u"ProductFlag"_s, &bq::EditorValues::flags},
+        {u"Features"_s, &bq::EditorValues::features},
+        {u"BestofferPercent"_s, &bq::EditorValues::bestOffer},
+        {u"Payment"_s, &bq::EditorValues::deliveryTemplateId},
         {u"Warranty"_s, &bq::EditorValues::warrantyCode},
     };
     for (const auto& [name, field] : columns) {
@@ -181,8 +188,9 @@ QString unknownOption(const bq::ReferenceLists& lists, const bq::SelectedPropert
             continue;
         bool isNumber = false;
         const qint32 optionId = pair.value.toInt(&isNumber);
-        const bool known = isNumber && std::any_of(definition->options.begin(), definition->options.end(),
-                                                   [optionId](const bq::PropertyOption& o) { return o.optionId == optionId; });
+        const bool known = isNumber
+            && std::any_of(definition->options.begin(), definition->options.end(),
+                           [optionId](const bq::PropertyOption& o) { return o.optionId == optionId; });
         if (!known)
             return u"Ismeretlen érték: "_s + kPropertyPrefix + QString::number(pair.propertyId) + u'=' + pair.value;
     }
@@ -202,8 +210,8 @@ int editListing(CliContext& context, std::optional<qint64> listingId)
         if (!stored)
             return context.fail(stored.errorText());
         values = stored->values;
-        const bq::Result<bq::SelectedPropertyList> storedProperties =
-            bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*listingId);
+        const bq::Result<bq::SelectedPropertyList> storedProperties
+            = bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*listingId);
         if (!storedProperties)
             return context.fail(storedProperties.errorText());
         properties = *storedProperties;
@@ -266,15 +274,15 @@ const CliCommandRegistration showCommand(
     u"listing show"_s,
     u"listing show ID             every column (Column=value), the picture sizes and the csp.ID=value lines"_s,
     showListing);
-const CliCommandRegistration newCommand(
-    u"listing new"_s,
-    u"listing new [Column=value ...] [csp.ID=value ...]\n"
-    u"                              a new listing checked and saved as the editor does; prints its ID"_s,
-    newListing);
-const CliCommandRegistration setCommand(
-    u"listing set"_s,
-    u"listing set ID [Column=value ...] [csp.ID=value ...]\n"
-    u"                              change a listing, checked and saved as the editor does"_s,
-    setListing);
+const CliCommandRegistration
+    newCommand(u"listing new"_s,
+               u"listing new [Column=value ...] [csp.ID=value ...]\n"
+               u"                              a new listing checked and saved as the editor does; prints its ID"_s,
+               newListing);
+const CliCommandRegistration
+    setCommand(u"listing set"_s,
+               u"listing set ID [Column=value ...] [csp.ID=value ...]\n"
+               u"                              change a listing, checked and saved as the editor does"_s,
+               setListing);
 
 } // namespace

@@ -15,8 +15,7 @@ namespace {
 
 // The program's state for one command, with the reference lists loaded from the caches.
 struct CliProgram {
-    explicit CliProgram(CliContext& context)
-        : state(context.folders, context.interaction, context.serviceUrl)
+    explicit CliProgram(CliContext& context) : state(context.folders, context.interaction, context.serviceUrl)
     {
         QDir().mkpath(context.folders.dataDir());
     }
@@ -116,10 +115,19 @@ int properties(CliContext& context)
     return 0;
 }
 
-const CliCommandRegistration loginCommand(u"login"_s, u"login [--remember]          log in (--user/--password, else the remembered ones)"_s, login);
-const CliCommandRegistration refreshCommand(u"refresh"_s, u"refresh                     download the reference data into the caches"_s, refresh);
-const CliCommandRegistration templatesCommand(u"delivery-templates"_s, u"delivery-templates          download the seller's delivery templates"_s, deliveryTemplates);
-const CliCommandRegistration categoriesCommand(u"categories"_s, u"categories [--selectable]    the category tree with ids"_s, categories);
-const CliCommandRegistration propertiesCommand(u"properties"_s, u"properties CATEGORY_ID      the category's properties and their options (* = mandatory)"_s, properties);
+const CliCommandRegistration
+    loginCommand(u"login"_s, u"login [--remember]          log in (--user/--password, else the remembered ones)"_s,
+                 login);
+const CliCommandRegistration
+    refreshCommand(u"refresh"_s, u"refresh                     download the reference data into the caches"_s, refresh);
+const CliCommandRegistration templatesCommand(u"delivery-templates"_s,
+                                              u"delivery-templates          download the seller's delivery templates"_s,
+                                              deliveryTemplates);
+const CliCommandRegistration
+    categoriesCommand(u"categories"_s, u"categories [--selectable]    the category tree with ids"_s, categories);
+const CliCommandRegistration
+    propertiesCommand(u"properties"_s,
+                      u"properties CATEGORY_ID      the category's properties and their options (* = mandatory)"_s,
+                      properties);
 
 } // namespace

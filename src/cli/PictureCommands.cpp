@@ -84,20 +84,21 @@ int runRotate(CliContext& context)
     const QString direction = context.takePositional();
     if (file.isEmpty() || (direction != u"left"_s && direction != u"right"_s))
         return usageError(context, u"picture rotate FILE left|right"_s);
-    return finish(context,
-                  bq::RotateJpegFile(file, direction == u"left"_s ? bq::Rotation::Left : bq::Rotation::Right));
+    return finish(context, bq::RotateJpegFile(file, direction == u"left"_s ? bq::Rotation::Left : bq::Rotation::Right));
 }
 
-const CliCommandRegistration fitCommand(
-    u"picture fit"_s, u"picture fit SRC DST              copy a JPEG into DST under 149000 bytes"_s, runFit);
-const CliCommandRegistration sizeCommand(
-    u"picture size"_s, u"picture size FILE                print a JPEG's WIDTH HEIGHT"_s, runSize);
-const CliCommandRegistration widthCommand(
-    u"picture width"_s, u"picture width FILE W             shrink a JPEG in place to W pixels wide"_s, runWidth);
-const CliCommandRegistration thumbCommand(
-    u"picture thumb"_s, u"picture thumb SRC DST [LIMIT]    write the thumbnail of SRC (width limit 295)"_s,
-    runThumb);
-const CliCommandRegistration rotateCommand(
-    u"picture rotate"_s, u"picture rotate FILE left|right   turn a JPEG in place a quarter turn"_s, runRotate);
+const CliCommandRegistration
+    fitCommand(u"picture fit"_s, u"picture fit SRC DST              copy a JPEG into DST under 149000 bytes"_s, runFit);
+const CliCommandRegistration sizeCommand(u"picture size"_s,
+                                         u"picture size FILE                print a JPEG's WIDTH HEIGHT"_s, runSize);
+const CliCommandRegistration widthCommand(u"picture width"_s,
+                                          u"picture width FILE W             shrink a JPEG in place to W pixels wide"_s,
+                                          runWidth);
+const CliCommandRegistration
+    thumbCommand(u"picture thumb"_s, u"picture thumb SRC DST [LIMIT]    write the thumbnail of SRC (width limit 295)"_s,
+                 runThumb);
+const CliCommandRegistration rotateCommand(u"picture rotate"_s,
+                                           u"picture rotate FILE left|right   turn a JPEG in place a quarter turn"_s,
+                                           runRotate);
 
 } // namespace

@@ -73,7 +73,8 @@ int RunCall(CliContext& context)
 }
 
 const CliCommandRegistration callCommand(
-    u"call"_s, u"call OPERATION [name=value ...]   calls one operation of the marketplace service and prints its answer"_s,
+    u"call"_s,
+    u"call OPERATION [name=value ...]   calls one operation of the marketplace service and prints its answer"_s,
     RunCall);
 
 } // namespace

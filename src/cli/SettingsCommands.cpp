@@ -33,7 +33,10 @@ int settingsSet(CliContext& context)
     return 0;
 }
 
-const CliCommandRegistration getCommand(u"settings get"_s, u"settings get KEY            print a setting (empty line when missing)"_s, settingsGet);
-const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      write a setting"_s, settingsSet);
+const CliCommandRegistration getCommand(u"settings get"_s,
+                                        u"settings get KEY            print a setting (empty line when missing)"_s,
+                                        settingsGet);
+const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      write a setting"_s,
+                                        settingsSet);
 
 } // namespace

@@ -22,8 +22,7 @@ void printHelp(QTextStream& out)
         << "Commands:" << Qt::endl;
     for (const CliCommand& command : CliCommandRegistry::instance().commands())
         out << "  " << command.usage << Qt::endl;
-    out << Qt::endl
-        << "The base folder is --base DIR, else $BRONTALQOR_BASE, else the user's data folder." << Qt::endl;
+    out << Qt::endl << "The base folder is --base DIR, else $BRONTALQOR_BASE, else the user's data folder." << Qt::endl;
 }
 
 } // namespace

@@ -17,8 +17,8 @@ public:
     const QString& base() const { return m_base; }
     const QString& documents() const { return m_documents; }
 
-    QString dataDir() const;      // MarlioQor/data
-    QString installDir() const;   // MarlioQor/install
+    QString dataDir() const;    // MarlioQor/data
+    QString installDir() const; // MarlioQor/install
     QString dataFile(const QString& name) const;
     QString installFile(const QString& name) const;
 

@@ -33,7 +33,7 @@ bool isPlainName(const QString& name)
 
 } // namespace
 
-DatabaseConnection::DatabaseConnection(QString purpose) : m_connectionName(nextConnectionName(purpose)) {}
+DatabaseConnection::DatabaseConnection(QString purpose) : m_connectionName(nextConnectionName(purpose)) { }
 
 DatabaseConnection::~DatabaseConnection()
 {

@@ -20,7 +20,7 @@ namespace bq {
 namespace {
 
 // The listener calls are optional; a null listener (CLI, tests) receives nothing.
-class NullListener final : public DatabaseFilesListener {};
+class NullListener final : public DatabaseFilesListener { };
 
 DatabaseFilesListener& orNull(DatabaseFilesListener* listener)
 {
@@ -36,11 +36,11 @@ QString quoted(const QString& path)
 } // namespace
 
 DatabaseFiles::DatabaseFiles(const AppFolders& folders, SettingsFile& settings, UserInteraction& ui)
-    : m_folders(folders),
-      m_ui(ui),
-      m_defaults(settings),
-      m_currentListingsFile(QFileInfo(folders.workingListingsFile()).absoluteFilePath()),
-      m_currentSoldFile(QFileInfo(folders.workingSoldFile()).absoluteFilePath())
+    : m_folders(folders)
+    , m_ui(ui)
+    , m_defaults(settings)
+    , m_currentListingsFile(QFileInfo(folders.workingListingsFile()).absoluteFilePath())
+    , m_currentSoldFile(QFileInfo(folders.workingSoldFile()).absoluteFilePath())
 {
 }
 
@@ -99,8 +99,10 @@ bool DatabaseFiles::OfferSave(DatabaseKind kind)
 {
     if (!connectionOf(kind).isOpen() || currentFileOf(kind) != workingFileOf(kind) || visibleRows(kind) < 1)
         return true;
-    const int answer = m_ui.showMessage({UserInteraction::Icon::Question, DatabaseTexts::saveCaption(),
-                                         Messages().askSaveDatabase, {u"Igen"_s, u"Nem"_s}});
+    const int answer = m_ui.showMessage({UserInteraction::Icon::Question,
+                                         DatabaseTexts::saveCaption(),
+                                         Messages().askSaveDatabase,
+                                         {u"Igen"_s, u"Nem"_s}});
     if (answer == 0)
         SaveAs(kind);
     return true;
@@ -244,7 +246,9 @@ void DatabaseFiles::showSaveReport(bool failed, const QString& oldFile, const QS
         ? texts.saveAsFailedStart + quoted(oldFile) + texts.saveAsFailedMiddle + u"\r\n"_s + quoted(newFile)
         : texts.saveAsDoneStart + quoted(oldFile) + texts.saveAsDoneMiddle + u"\r\n"_s + quoted(newFile);
     m_ui.showMessage({failed ? UserInteraction::Icon::Error : UserInteraction::Icon::Information,
-                      DatabaseTexts::saveCaption(), text, {DatabaseTexts::saveButton()}});
+                      DatabaseTexts::saveCaption(),
+                      text,
+                      {DatabaseTexts::saveButton()}});
 }
 
 void DatabaseFiles::MakeDefault(DatabaseKind kind)

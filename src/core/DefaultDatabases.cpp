@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace bq {
 
-DefaultDatabases::DefaultDatabases(SettingsFile& settings) : m_settings(settings) {}
+DefaultDatabases::DefaultDatabases(SettingsFile& settings) : m_settings(settings) { }
 
 QString DefaultDatabases::keyOf(DatabaseKind kind)
 {

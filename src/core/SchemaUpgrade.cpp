@@ -19,12 +19,18 @@ struct RequiredColumn {
 };
 
 constexpr RequiredColumn kListingColumns[] = {
-    {"ProductDesc", "VARCHAR(4000)"},   {"Subtitle", "VARCHAR(50)"},
-    {"BestofferPercent", "INTEGER DEFAULT 0"}, {"AddCategories", "VARCHAR(100)"},
-    {"Warranty", "INTEGER DEFAULT 0"},  {"ProductFlag", "INTEGER DEFAULT 0"},
-    {"ProductID", "INTEGER DEFAULT 0"}, {"ItemTemplate", "INTEGER DEFAULT 0"},
-    {"ProductPlace", "VARCHAR(100)"},   {"Smallpic4", "BLOB"},
-    {"Smallpic5", "BLOB"},              {"Smallpic6", "BLOB"},
+    {"ProductDesc", "VARCHAR(4000)"},
+    {"Subtitle", "VARCHAR(50)"},
+    {"BestofferPercent", "INTEGER DEFAULT 0"},
+    {"AddCategories", "VARCHAR(100)"},
+    {"Warranty", "INTEGER DEFAULT 0"},
+    {"ProductFlag", "INTEGER DEFAULT 0"},
+    {"ProductID", "INTEGER DEFAULT 0"},
+    {"ItemTemplate", "INTEGER DEFAULT 0"},
+    {"ProductPlace", "VARCHAR(100)"},
+    {"Smallpic4", "BLOB"},
+    {"Smallpic5", "BLOB"},
+    {"Smallpic6", "BLOB"},
     {"Smallpic7", "BLOB"},
 };
 

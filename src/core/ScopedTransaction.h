@@ -7,7 +7,7 @@ namespace bq {
 // A transaction that rolls back unless committed.
 class ScopedTransaction final {
 public:
-    explicit ScopedTransaction(QSqlDatabase db) : m_db(std::move(db)), m_started(m_db.transaction()) {}
+    explicit ScopedTransaction(QSqlDatabase db) : m_db(std::move(db)), m_started(m_db.transaction()) { }
     ~ScopedTransaction()
     {
         if (m_started && !m_committed)

@@ -29,7 +29,7 @@ bool lineHasAnyKey(const QString& line, const QStringList& keys)
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
+SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) { }
 
 QString SettingsFile::ReadSetting(const QString& key) const
 {

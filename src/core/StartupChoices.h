@@ -11,7 +11,7 @@ class SettingsFile;
 struct StartupChoices {
     bool onlineCorrection = true;
     int refreshIntervalDays = 0;
-    bool refreshCategoriesDue = true;   // now - interval lies after the last check
+    bool refreshCategoriesDue = true;     // now - interval lies after the last check
     bool checkCountriesRegionsDue = true; // today 00:00 - interval lies after the last check
 };
 

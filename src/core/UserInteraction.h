@@ -26,7 +26,8 @@ public:
     // Open and save dialogs; an empty text means the user cancelled.
     virtual QString pickOpenFile(const QString& title, const QString& folder, const QStringList& filters) = 0;
     virtual QString pickSaveFile(const QString& title, const QString& folder, const QStringList& filters,
-                                 const QString& defaultSuffix) = 0;
+                                 const QString& defaultSuffix)
+        = 0;
 
     // The progress window: shown modelessly for a run over `total` items.
     virtual void beginProgress(const QString& label, int total) = 0;
@@ -38,9 +39,9 @@ public:
     virtual void setBusy(bool busy) { (void)busy; }
 
     // Convenience forms of the common boxes.
-    void notice(const QString& text);                      // "Figyelem!" / "Ok"
-    void error(const QString& text);                       // "Hiba" / "Ok"
-    bool confirm(const QString& text);                     // "Megerősítés" / "Igen" / "Nem"
+    void notice(const QString& text);  // "Figyelem!" / "Ok"
+    void error(const QString& text);   // "Hiba" / "Ok"
+    bool confirm(const QString& text); // "Megerősítés" / "Igen" / "Nem"
 };
 
 } // namespace bq

@@ -1,7 +1,7 @@
 #include "editor/EditorChoices.h"
 
-#include "core/MessageTable.h"
 #include "core/ListingCodes.h"
+#include "core/MessageTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,9 +58,9 @@ QList<EditorChoice> BestOfferChoices()
 QString BudapestDistrictMessage(const QString& regionName, const QString& place)
 {
     static const QStringList numerals = {
-        u"I"_s,    u"II"_s,   u"III"_s,   u"IV"_s,   u"V"_s,    u"VI"_s,    u"VII"_s,   u"VIII"_s,
-        u"IX"_s,   u"X"_s,    u"XI"_s,    u"XII"_s,  u"XIII"_s, u"XIV"_s,   u"XV"_s,    u"XVI"_s,
-        u"XVII"_s, u"XVIII"_s, u"XIX"_s,  u"XX"_s,   u"XXI"_s,  u"XXII"_s,  u"XXIII"_s,
+        u"I"_s,    u"II"_s,    u"III"_s, u"IV"_s,  u"V"_s,    u"VI"_s,   u"VII"_s,   u"VIII"_s,
+        u"IX"_s,   u"X"_s,     u"XI"_s,  u"XII"_s, u"XIII"_s, u"XIV"_s,  u"XV"_s,    u"XVI"_s,
+        u"XVII"_s, u"XVIII"_s, u"XIX"_s, u"XX"_s,  u"XXI"_s,  u"XXII"_s, u"XXIII"_s,
     };
     if (regionName != u"Budapest"_s)
         return {};

@@ -21,7 +21,7 @@ Error queryError(const QSqlQuery& query)
 
 } // namespace
 
-ListingEditorStore::ListingEditorStore(QSqlDatabase database) : m_database(std::move(database)) {}
+ListingEditorStore::ListingEditorStore(QSqlDatabase database) : m_database(std::move(database)) { }
 
 Result<EditedListing> ListingEditorStore::GetAllDataFromTable(qint64 listingId) const
 {
@@ -72,14 +72,30 @@ Status ListingEditorStore::writeRow(const EditorValues& v, const std::optional<S
                    "ProductMinPrice = ?, ProductUpsetPrice = ?, ProductQt = ?, Features = ?, ProductFlag = ?, "
                    "ProductReBidTime = ?, Payment = ?, Finished = ?, Duration = ?, Warranty = ?, "
                    "ProductBidstartDate = ?, Country = ?, region = ?, ProductPlace = ?, Uploaded = ? WHERE ID = ?"_s);
-    for (const QVariant& value : {QVariant(v.name), QVariant(v.subtitle), QVariant(v.description),
-                                  QVariant(v.categoryId), QVariant(v.auctionType), QVariant(v.bestOffer),
-                                  QVariant(v.bidIncrement), QVariant(v.fixedPrice), QVariant(v.minimumPrice),
-                                  QVariant(v.startingPrice), QVariant(v.quantity), QVariant(v.features),
-                                  QVariant(v.flags), QVariant(v.relists), QVariant(v.deliveryTemplateId),
-                                  QVariant(QString(RecordComplete)), QVariant(v.duration), QVariant(v.warrantyCode),
-                                  QVariant(v.start), QVariant(v.countryId), QVariant(v.regionId), QVariant(v.place),
-                                  QVariant(QString(StateEditing)), QVariant(v.listingId)})
+    for (const QVariant& value : {QVariant(v.name),
+                                  QVariant(v.subtitle),
+                                  QVariant(v.description),
+                                  QVariant(v.categoryId),
+                                  QVariant(v.auctionType),
+                                  QVariant(v.bestOffer),
+                                  QVariant(v.bidIncrement),
+                                  QVariant(v.fixedPrice),
+                                  QVariant(v.minimumPrice),
+                                  QVariant(v.startingPrice),
+                                  QVariant(v.quantity),
+                                  QVariant(v.features),
+                                  QVariant(v.flags),
+                                  QVariant(v.relists),
+                                  QVariant(v.deliveryTemplateId),
+                                  QVariant(QString(RecordComplete)),
+                                  QVariant(v.duration),
+                                  QVariant(v.warrantyCode),
+                                  QVariant(v.start),
+                                  QVariant(v.countryId),
+                                  QVariant(v.regionId),
+                                  QVariant(v.place),
+                                  QVariant(QString(StateEditing)),
+                                  QVariant(v.listingId)})
         update.addBindValue(value);
     if (!update.exec())
         return queryError(update);

@@ -43,10 +43,10 @@ void showPrices(EditorControlValues& controls, const EditorValues& values)
 {
     const bool normal = values.auctionType == AuctionNormal;
     const bool fixed = values.auctionType == AuctionFixedPrice;
-    controls.startingPriceText =
-        values.startingPrice > 0 && normal ? QString::number(values.startingPrice) : QString();
+    controls.startingPriceText = values.startingPrice > 0 && normal ? QString::number(values.startingPrice) : QString();
     controls.minimumPriceText = values.minimumPrice > 0 && values.minimumPrice > values.startingPrice
-                                    ? QString::number(values.minimumPrice) : QString();
+        ? QString::number(values.minimumPrice)
+        : QString();
     const bool noFixedPrice = values.fixedPrice <= 0 || (values.startingPrice >= values.fixedPrice && !fixed);
     controls.fixedPriceText = noFixedPrice ? QString() : QString::number(values.fixedPrice);
     controls.quantityText = values.quantity > 1 && fixed ? QString::number(values.quantity) : u"1"_s;
@@ -150,8 +150,8 @@ EditorControlValues ControlValuesOf(const EditorValues& values, const EditorList
     showRegion(controls, regions, values.regionId);
     controls.placeText = values.place;
 
-    controls.auctionType =
-        values.auctionType == AuctionNormal || values.auctionType == AuctionFixedPrice ? values.auctionType : 0;
+    controls.auctionType
+        = values.auctionType == AuctionNormal || values.auctionType == AuctionFixedPrice ? values.auctionType : 0;
     if (bestOfferInList)
         controls.bestOfferPercent = values.bestOffer;
     controls.warrantyPosition = lists.warranty.positionOfCode(values.warrantyCode == 2 ? 1 : values.warrantyCode);
@@ -164,8 +164,8 @@ EditorControlValues ControlValuesOf(const EditorValues& values, const EditorList
             controls.deliveryTemplateId = deliveryTemplate.id;
     }
 
-    const std::optional<QDateTime> start = values.start.isEmpty() || values.start == StartAtUpload
-                                               ? std::nullopt : ParseDateTimeText(values.start);
+    const std::optional<QDateTime> start
+        = values.start.isEmpty() || values.start == StartAtUpload ? std::nullopt : ParseDateTimeText(values.start);
     controls.startAtUpload = !start;
     controls.startTime = start ? *start : now;
     controls.checkedFeatureBoxes = CheckedFeatureBoxes(values.features, !controls.startAtUpload);

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace bq {
 
-CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) {}
+CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
 
 void CacheFileWriter::writeLine(const QString& line)
 {

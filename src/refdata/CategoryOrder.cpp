@@ -81,8 +81,8 @@ QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CategoryEntry>& ca
                     classes.append({category.id, value});
                 break;
             }
-            const auto parent = current->parentId != 0 ? firstPosition.constFind(current->parentId)
-                                                       : firstPosition.cend();
+            const auto parent
+                = current->parentId != 0 ? firstPosition.constFind(current->parentId) : firstPosition.cend();
             if (parent == firstPosition.cend())
                 break;
             current = &categories.at(*parent);

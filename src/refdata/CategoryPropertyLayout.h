@@ -20,7 +20,7 @@ struct PropertyControlLayout {
     QString caption;                  // description, "*" when mandatory, ":"
     bool bold = false;                // mandatory
     Kind kind = Kind::FreeText;
-    QStringList options;              // the drop-down's items, in option order
+    QStringList options; // the drop-down's items, in option order
     QRect labelRect;
     QRect controlRect;
 };

@@ -52,7 +52,7 @@ Error queryError(const QSqlQuery& query)
 
 } // namespace
 
-CategoryPropertyStore::CategoryPropertyStore(QSqlDatabase database) : m_database(std::move(database)) {}
+CategoryPropertyStore::CategoryPropertyStore(QSqlDatabase database) : m_database(std::move(database)) { }
 
 Status CategoryPropertyStore::SaveCSPDB(qint64 productId, const SelectedPropertyList& pairs) const
 {

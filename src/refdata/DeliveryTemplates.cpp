@@ -102,9 +102,16 @@ Status DeliveryTemplateFiles::DeliveryTemplatesFromFile(DeliveryTemplateList& li
             if (templateId != t.id)
                 continue;
             DtemplateItems way;
-            qint32* numbers[] = {&way.id, &way.delivery_type, nullptr, &way.default_price,
-                                 &way.quantityreduced_rate, &way.quantityreduced_limit, &way.quantityreduced_price,
-                                 &way.pricereduced_rate, &way.pricereduced_limit, &way.pricereduced_price};
+            qint32* numbers[] = {&way.id,
+                                 &way.delivery_type,
+                                 nullptr,
+                                 &way.default_price,
+                                 &way.quantityreduced_rate,
+                                 &way.quantityreduced_limit,
+                                 &way.quantityreduced_price,
+                                 &way.pricereduced_rate,
+                                 &way.pricereduced_limit,
+                                 &way.pricereduced_price};
             for (qsizetype i = 0; i < 10; ++i) {
                 if (numbers[i] && !readNumber(fields, i + 1, numbers[i]))
                     return malformed(m_items, fields.join(u';'));

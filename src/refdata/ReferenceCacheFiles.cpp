@@ -10,13 +10,13 @@ using namespace Qt::StringLiterals;
 namespace bq {
 
 ReferenceCacheFiles::ReferenceCacheFiles(const AppFolders& folders)
-    : categories(folders.dataFile(u"kategoria_ok.csv"_s)),
-      categoryProperties(folders.dataFile(u"cat_spec_prop_cats.csv"_s)),
-      properties(folders.dataFile(u"cat_spec_properties.csv"_s)),
-      options(folders.dataFile(u"cat_spec_prop_options.csv"_s)),
-      countries(folders.dataFile(u"country_ok.csv"_s)),
-      regions(folders.dataFile(u"region_ok.csv"_s)),
-      tree(folders.dataFile(u"katagoria.xsa"_s))
+    : categories(folders.dataFile(u"kategoria_ok.csv"_s))
+    , categoryProperties(folders.dataFile(u"cat_spec_prop_cats.csv"_s))
+    , properties(folders.dataFile(u"cat_spec_properties.csv"_s))
+    , options(folders.dataFile(u"cat_spec_prop_options.csv"_s))
+    , countries(folders.dataFile(u"country_ok.csv"_s))
+    , regions(folders.dataFile(u"region_ok.csv"_s))
+    , tree(folders.dataFile(u"katagoria.xsa"_s))
 {
 }
 

@@ -37,8 +37,8 @@ ReferenceDataRefresh::ReferenceDataRefresh(const AppFolders& folders, SettingsFi
 {
 }
 
-Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool checkCountriesRegions,
-                                                  bool loadLists, const QDateTime& now)
+Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool checkCountriesRegions, bool loadLists,
+                                                  const QDateTime& now)
 {
     for (const QString& path : {m_files.categories, m_files.properties, m_files.options, m_files.categoryProperties}) {
         if (!QFile::exists(path)) {
@@ -73,15 +73,16 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
             return loaded;
     }
     if (checkCountriesRegions) {
-        if (Status done = downloadNumberedNames(m_files.countries, serviceVersions.countries,
-                                                &MarlioServerPort::getcountries);
+        if (Status done
+            = downloadNumberedNames(m_files.countries, serviceVersions.countries, &MarlioServerPort::getcountries);
             !done)
             return done;
     }
     if (Status loaded = loader.loadCountries(); !loaded)
         return loaded;
     if (checkCountriesRegions) {
-        if (Status done = downloadNumberedNames(m_files.regions, serviceVersions.regions, &MarlioServerPort::getregions);
+        if (Status done
+            = downloadNumberedNames(m_files.regions, serviceVersions.regions, &MarlioServerPort::getregions);
             !done)
             return done;
     }
@@ -127,8 +128,8 @@ Status ReferenceDataRefresh::downloadCategories()
     for (const categoryresult& category : answer->data) {
         if (category.category_description.isEmpty())
             continue;
-        categories.writeLine(QString::number(category.category_id) + u';'
-                             + QString::number(category.category_parent_id) + u';' + category.category_description);
+        categories.writeLine(QString::number(category.category_id) + u';' + QString::number(category.category_parent_id)
+                             + u';' + category.category_description);
         for (const csp_ids& property : category.csp_ids)
             categoryProperties.writeLine(QString::number(category.category_id) + u';'
                                          + QString::number(property.csp_id));

@@ -17,7 +17,7 @@ namespace {
 // Reads the whole-number field `index` of `fields` (0 when the field is missing).
 class NumberReader {
 public:
-    explicit NumberReader(const QString& path) : m_file(QFileInfo(path).fileName()) {}
+    explicit NumberReader(const QString& path) : m_file(QFileInfo(path).fileName()) { }
 
     bool read(const QStringList& fields, qsizetype index, qint32* out)
     {

@@ -13,7 +13,7 @@ struct CategoryEntry {
     QString name;
     qint32 parentPos = 0; // 0 for top level, else 1 + the parent's line in the category cache
     qint32 parentId = 0;
-    QChar kind = u'a';    // 'a': top level or has children; 'b': a leaf, the only kind a listing takes
+    QChar kind = u'a'; // 'a': top level or has children; 'b': a leaf, the only kind a listing takes
     qint32 hasProperties = 0;
     QList<qint32> propertyIds;
     qint32 depth = 0;

@@ -22,17 +22,14 @@ constexpr qint64 ChunkSize = 1024;
 
 class SystemProxyFactory final : public QNetworkProxyFactory {
 public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
-    {
-        return systemProxyForQuery(query);
-    }
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
 };
 
 // Streams one reply into a file in chunks of at most ChunkSize bytes. The file is created only
 // once the server has answered with a success status.
 class ChunkedFileWriter {
 public:
-    ChunkedFileWriter(QNetworkReply* reply, const QString& path) : m_reply(reply), m_file(path) {}
+    ChunkedFileWriter(QNetworkReply* reply, const QString& path) : m_reply(reply), m_file(path) { }
 
     void pump()
     {
@@ -114,8 +111,7 @@ bool DownloadToFile(const QString& address, const QString& targetFile, UserInter
     QNetworkAccessManager network;
     network.setProxyFactory(new SystemProxyFactory); // the manager takes ownership
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    request.setHeader(QNetworkRequest::UserAgentHeader, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     request.setTransferTimeout(static_cast<int>(MarlioServerPort::SystemReceiveTimeout.count()));
 
     QNetworkReply* reply = network.get(request);

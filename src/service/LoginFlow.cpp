@@ -11,10 +11,7 @@ using namespace Qt::StringLiterals;
 namespace bq {
 
 LoginFlow::LoginFlow(LoginSession& session, SettingsFile& settings, UserInteraction& ui, Refresh afterLoginRefresh)
-    : m_session(session),
-      m_settings(settings),
-      m_ui(ui),
-      m_refresh(std::move(afterLoginRefresh))
+    : m_session(session), m_settings(settings), m_ui(ui), m_refresh(std::move(afterLoginRefresh))
 {
 }
 
@@ -81,8 +78,10 @@ bool LoginFlow::passVersionGate(LoginView& view)
 
 void LoginFlow::Logout(LoginView& view)
 {
-    m_ui.showMessage({UserInteraction::Icon::None, u"Kijelentkezés"_s,
-                      u"Viszontlátásra, "_s + m_session.state().userName + u'!', {u"Ok"_s}});
+    m_ui.showMessage({UserInteraction::Icon::None,
+                      u"Kijelentkezés"_s,
+                      u"Viszontlátásra, "_s + m_session.state().userName + u'!',
+                      {u"Ok"_s}});
     m_session.logout();
     view.setLoggedIn(false);
 }

@@ -15,7 +15,7 @@ const auto kUserKey = u"USR"_s;
 const auto kDigestKey = u"PS"_s;
 } // namespace
 
-LoginSession::LoginSession(SettingsFile& settings, MarlioServerPort& port) : m_settings(settings), m_port(port) {}
+LoginSession::LoginSession(SettingsFile& settings, MarlioServerPort& port) : m_settings(settings), m_port(port) { }
 
 QString LoginSession::PasswordDigest(const QString& password)
 {
@@ -34,9 +34,8 @@ void LoginSession::readStoredCredentials()
 
 Result<int> LoginSession::login(const LoginEntry& entry)
 {
-    const QString digest = entry.useStoredDigest && !m_state.storedDigest.isEmpty()
-        ? m_state.storedDigest
-        : PasswordDigest(entry.password);
+    const QString digest = entry.useStoredDigest && !m_state.storedDigest.isEmpty() ? m_state.storedDigest
+                                                                                    : PasswordDigest(entry.password);
     const QString note = EncodeBase64(AdapterAddressText().toLatin1());
     Result<DologinAnswer> answer = m_port.dologin(entry.userName, digest, note);
     if (!answer)

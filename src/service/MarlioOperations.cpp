@@ -9,8 +9,7 @@ namespace bq {
 
 namespace {
 
-template <typename T>
-const WireType* ParameterList(const char* name, QList<WireField> fields)
+template <typename T> const WireType* ParameterList(const char* name, QList<WireField> fields)
 {
     // One static per parameter-list type; every list is built once.
     static const WireType type = RecordType<T>(QString::fromLatin1(name), WireNamespace::None, std::move(fields));
@@ -19,30 +18,32 @@ const WireType* ParameterList(const char* name, QList<WireField> fields)
 
 QList<WireOperation> BuildOperations()
 {
-    const auto ifModifiedSince = ParameterList<IfModifiedSinceParams>(
-        "ifmodifiedsince", {BQ_PARAM(IfModifiedSinceParams, ifmodifiedsince)});
-    const auto itemList = ParameterList<ItemListAnswer>(
-        "itemlist answer", {BQ_PARAM(ItemListAnswer, returncode), BQ_PARAM(ItemListAnswer, returntext),
-                            BQ_PARAM(ItemListAnswer, data), BQ_PARAM(ItemListAnswer, lastmodification)});
+    const auto ifModifiedSince
+        = ParameterList<IfModifiedSinceParams>("ifmodifiedsince", {BQ_PARAM(IfModifiedSinceParams, ifmodifiedsince)});
+    const auto itemList
+        = ParameterList<ItemListAnswer>("itemlist answer",
+                                        {BQ_PARAM(ItemListAnswer, returncode), BQ_PARAM(ItemListAnswer, returntext),
+                                         BQ_PARAM(ItemListAnswer, data), BQ_PARAM(ItemListAnswer, lastmodification)});
     return {
         {QString(Operation::dologin),
-         ParameterList<DologinParams>("dologin", {BQ_PARAM(DologinParams, userbase_login),
-                                                  BQ_PARAM(DologinParams, userbase_password),
-                                                  BQ_PARAM(DologinParams, userbase_note)}),
-         ParameterList<DologinAnswer>("dologin answer", {BQ_PARAM(DologinAnswer, returncode),
-                                                         BQ_PARAM(DologinAnswer, returntext),
-                                                         BQ_PARAM(DologinAnswer, userbase_id),
-                                                         BQ_PARAM(DologinAnswer, userbase_feature)})},
+         ParameterList<DologinParams>("dologin",
+                                      {BQ_PARAM(DologinParams, userbase_login),
+                                       BQ_PARAM(DologinParams, userbase_password),
+                                       BQ_PARAM(DologinParams, userbase_note)}),
+         ParameterList<DologinAnswer>("dologin answer",
+                                      {BQ_PARAM(DologinAnswer, returncode), BQ_PARAM(DologinAnswer, returntext),
+                                       BQ_PARAM(DologinAnswer, userbase_id),
+                                       BQ_PARAM(DologinAnswer, userbase_feature)})},
         {QString(Operation::checkhtml),
          ParameterList<CheckhtmlParams>("checkhtml", {BQ_PARAM(CheckhtmlParams, product_description)}),
-         ParameterList<CheckhtmlAnswer>("checkhtml answer", {BQ_PARAM(CheckhtmlAnswer, returncode),
-                                                             BQ_PARAM(CheckhtmlAnswer, returntext),
-                                                             BQ_PARAM(CheckhtmlAnswer, safehtml)})},
+         ParameterList<CheckhtmlAnswer>("checkhtml answer",
+                                        {BQ_PARAM(CheckhtmlAnswer, returncode), BQ_PARAM(CheckhtmlAnswer, returntext),
+                                         BQ_PARAM(CheckhtmlAnswer, safehtml)})},
         {QString(Operation::getcountries), ifModifiedSince, itemList},
         {QString(Operation::getcategories), ifModifiedSince,
          ParameterList<CategoriesAnswer>("getcategories answer",
-                                         {BQ_PARAM(CategoriesAnswer, returncode), BQ_PARAM(CategoriesAnswer, returntext),
-                                          BQ_PARAM(CategoriesAnswer, data),
+                                         {BQ_PARAM(CategoriesAnswer, returncode),
+                                          BQ_PARAM(CategoriesAnswer, returntext), BQ_PARAM(CategoriesAnswer, data),
                                           BQ_PARAM(CategoriesAnswer, lastmodification)})},
         {QString(Operation::getcatspecproperties), ifModifiedSince,
          ParameterList<CatSpecPropertiesAnswer>(
@@ -51,24 +52,27 @@ QList<WireOperation> BuildOperations()
               BQ_PARAM(CatSpecPropertiesAnswer, data), BQ_PARAM(CatSpecPropertiesAnswer, lastmodification)})},
         {QString(Operation::getregions), ifModifiedSince, itemList},
         {QString(Operation::getversions), ifModifiedSince,
-         ParameterList<VersionsAnswer>("getversions answer", {BQ_PARAM(VersionsAnswer, returncode),
-                                                              BQ_PARAM(VersionsAnswer, returntext),
-                                                              BQ_PARAM(VersionsAnswer, data)})},
+         ParameterList<VersionsAnswer>("getversions answer",
+                                       {BQ_PARAM(VersionsAnswer, returncode), BQ_PARAM(VersionsAnswer, returntext),
+                                        BQ_PARAM(VersionsAnswer, data)})},
         {QString(Operation::doupload),
-         ParameterList<DouploadParams>("doupload", {BQ_PARAM(DouploadParams, userbase_login),
-                                                    BQ_PARAM(DouploadParams, userbase_password),
-                                                    BQ_PARAM(DouploadParams, product)}),
-         ParameterList<DouploadAnswer>("doupload answer", {BQ_PARAM(DouploadAnswer, returncode),
-                                                           BQ_PARAM(DouploadAnswer, returntext),
-                                                           BQ_PARAM(DouploadAnswer, result)})},
+         ParameterList<DouploadParams>("doupload",
+                                       {BQ_PARAM(DouploadParams, userbase_login),
+                                        BQ_PARAM(DouploadParams, userbase_password),
+                                        BQ_PARAM(DouploadParams, product)}),
+         ParameterList<DouploadAnswer>("doupload answer",
+                                       {BQ_PARAM(DouploadAnswer, returncode), BQ_PARAM(DouploadAnswer, returntext),
+                                        BQ_PARAM(DouploadAnswer, result)})},
         {QString(Operation::dodownload),
          ParameterList<DodownloadParams>(
-             "dodownload", {BQ_PARAM(DodownloadParams, userbase_login), BQ_PARAM(DodownloadParams, userbase_password),
-                            BQ_PARAM(DodownloadParams, downloadtype), BQ_PARAM(DodownloadParams, product_id),
-                            BQ_PARAM(DodownloadParams, fromdate), BQ_PARAM(DodownloadParams, tildate)}),
+             "dodownload",
+             {BQ_PARAM(DodownloadParams, userbase_login), BQ_PARAM(DodownloadParams, userbase_password),
+              BQ_PARAM(DodownloadParams, downloadtype), BQ_PARAM(DodownloadParams, product_id),
+              BQ_PARAM(DodownloadParams, fromdate), BQ_PARAM(DodownloadParams, tildate)}),
          ParameterList<DodownloadAnswer>("dodownload answer",
-                                         {BQ_PARAM(DodownloadAnswer, returncode), BQ_PARAM(DodownloadAnswer, returntext),
-                                          BQ_PARAM(DodownloadAnswer, result), BQ_PARAM(DodownloadAnswer, product)})},
+                                         {BQ_PARAM(DodownloadAnswer, returncode),
+                                          BQ_PARAM(DodownloadAnswer, returntext), BQ_PARAM(DodownloadAnswer, result),
+                                          BQ_PARAM(DodownloadAnswer, product)})},
         {QString(Operation::dodownloadsold),
          ParameterList<DodownloadsoldParams>(
              "dodownloadsold",
@@ -82,9 +86,9 @@ QList<WireOperation> BuildOperations()
          ParameterList<GetdeliverytemplatesParams>("getdeliverytemplates",
                                                    {BQ_PARAM(GetdeliverytemplatesParams, userbase_login),
                                                     BQ_PARAM(GetdeliverytemplatesParams, userbase_password)}),
-         ParameterList<GetdeliverytemplatesAnswer>("getdeliverytemplates answer",
-                                                   {BQ_PARAM(GetdeliverytemplatesAnswer, returncode),
-                                                    BQ_PARAM(GetdeliverytemplatesAnswer, results)})},
+         ParameterList<GetdeliverytemplatesAnswer>(
+             "getdeliverytemplates answer",
+             {BQ_PARAM(GetdeliverytemplatesAnswer, returncode), BQ_PARAM(GetdeliverytemplatesAnswer, results)})},
     };
 }
 

@@ -31,8 +31,9 @@ Error UntrustedCertificate(const QUrl& url, const QStringList& problems)
 
 Error HttpStatus(const QUrl& url, int status, const QString& reason)
 {
-    return {u"A Marlio szolgáltatás HTTP-hibával válaszolt (%1): %2 %3"_s.arg(Address(url), QString::number(status), reason)
-                .trimmed()};
+    return {
+        u"A Marlio szolgáltatás HTTP-hibával válaszolt (%1): %2 %3"_s.arg(Address(url), QString::number(status), reason)
+            .trimmed()};
 }
 
 Error Fault(const QString& faultCode, const QString& faultString)

@@ -100,12 +100,13 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         && reply->error() != QNetworkReply::TimeoutError) {
         result = HttpAnswer{status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
                             reply->readAll()};
-    } else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+    } else if (reply->error() == QNetworkReply::OperationCanceledError
+               || reply->error() == QNetworkReply::TimeoutError) {
         // Only the receive time-out cancels a call.
         result = ServiceErrors::TimedOut(url);
     } else if (!certificateProblems.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
-        result = ServiceErrors::UntrustedCertificate(url, certificateProblems.isEmpty() ? QStringList{reply->errorString()}
-                                                                                       : certificateProblems);
+        result = ServiceErrors::UntrustedCertificate(
+            url, certificateProblems.isEmpty() ? QStringList{reply->errorString()} : certificateProblems);
     } else {
         result = ServiceErrors::NoConnection(url, reply->errorString());
     }

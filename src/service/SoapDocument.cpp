@@ -46,7 +46,7 @@ Result<QByteArray> DecodeBase64Binary(const QString& text, const QString& elemen
 // the namespace declarations in scope.
 class SoapDocument::Builder {
 public:
-    explicit Builder(SoapDocument& document) : m_doc(document) {}
+    explicit Builder(SoapDocument& document) : m_doc(document) { }
 
     Status build(const QByteArray& xml)
     {

@@ -34,8 +34,8 @@ private:
     struct Node {
         QString ns;
         QString name;
-        QString href;     // without "#"
-        QString typeNs;   // resolved xsi:type
+        QString href;   // without "#"
+        QString typeNs; // resolved xsi:type
         QString typeName;
         QString text;
         bool nil = false;

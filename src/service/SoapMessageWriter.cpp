@@ -184,7 +184,7 @@ private:
 
 } // namespace
 
-SoapMessageWriter::SoapMessageWriter(QString serviceNamespace) : m_serviceNamespace(std::move(serviceNamespace)) {}
+SoapMessageWriter::SoapMessageWriter(QString serviceNamespace) : m_serviceNamespace(std::move(serviceNamespace)) { }
 
 QByteArray SoapMessageWriter::write(const QString& elementName, const WireType& params, const void* values) const
 {

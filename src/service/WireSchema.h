@@ -28,10 +28,10 @@ struct WireType;
 // One field of a record, or one parameter of an operation. The accessors work on the record's
 // storage without knowing its C++ type.
 struct WireField {
-    QString element;                 // the element name on the wire
+    QString element; // the element name on the wire
     WireKind kind = WireKind::Int;
     const WireType* (*type)() = nullptr; // the record or array type; nullptr for scalars
-    bool optional = false;           // written only when set; left unset when not received
+    bool optional = false;               // written only when set; left unset when not received
     // The member's value storage (qint32, QString, QByteArray, record or QList); nullptr when an
     // optional member is not set.
     void* (*value)(void* record) = nullptr;
@@ -61,31 +61,25 @@ struct WireType {
 
 namespace wire_detail {
 
-template <typename T>
-struct Optional {
+template <typename T> struct Optional {
     using Type = T;
     static constexpr bool isOptional = false;
 };
-template <typename T>
-struct Optional<std::optional<T>> {
+template <typename T> struct Optional<std::optional<T>> {
     using Type = T;
     static constexpr bool isOptional = true;
 };
 
-template <typename T>
-struct ListElement {
+template <typename T> struct ListElement {
     static constexpr bool isList = false;
 };
-template <typename E>
-struct ListElement<QList<E>> {
+template <typename E> struct ListElement<QList<E>> {
     static constexpr bool isList = true;
     using Type = E;
 };
 
-template <typename>
-struct MemberPointer;
-template <typename C, typename M>
-struct MemberPointer<M C::*> {
+template <typename> struct MemberPointer;
+template <typename C, typename M> struct MemberPointer<M C::*> {
     using Class = C;
     using Member = M;
 };
@@ -98,8 +92,7 @@ struct MemberPointer<M C::*> {
 
 // A field whose storage is the data member `Member`; its kind follows the member's type:
 // qint32, QString, QByteArray, a record, a QList of records, or std::optional of one of these.
-template <auto Member>
-WireField Field(QString element)
+template <auto Member> WireField Field(QString element)
 {
     using Class = typename wire_detail::MemberPointer<decltype(Member)>::Class;
     using Stored = typename wire_detail::MemberPointer<decltype(Member)>::Member;
@@ -138,8 +131,7 @@ WireField Field(QString element)
     return field;
 }
 
-template <typename T>
-WireType RecordType(QString name, WireNamespace ns, QList<WireField> fields)
+template <typename T> WireType RecordType(QString name, WireNamespace ns, QList<WireField> fields)
 {
     WireType type;
     type.name = std::move(name);
@@ -150,8 +142,7 @@ WireType RecordType(QString name, WireNamespace ns, QList<WireField> fields)
     return type;
 }
 
-template <typename E>
-WireType ArrayType(QString name, WireNamespace ns)
+template <typename E> WireType ArrayType(QString name, WireNamespace ns)
 {
     using List = QList<E>;
     WireType type;
@@ -160,9 +151,8 @@ WireType ArrayType(QString name, WireNamespace ns)
     type.kind = WireKind::Array;
     type.element = []() -> const WireType* { return &WireTypeOf(std::type_identity<E>{}); };
     type.size = [](const void* list) { return static_cast<const List*>(list)->size(); };
-    type.at = [](const void* list, qsizetype index) -> const void* {
-        return &static_cast<const List*>(list)->at(index);
-    };
+    type.at
+        = [](const void* list, qsizetype index) -> const void* { return &static_cast<const List*>(list)->at(index); };
     type.append = [](void* list) -> void* { return &static_cast<List*>(list)->emplace_back(); };
     type.create = []() -> std::shared_ptr<void> { return std::make_shared<List>(); };
     return type;

@@ -173,8 +173,7 @@ const WireType& WireTypeOf(std::type_identity<deliverylist>);
 const WireType& WireTypeOf(std::type_identity<deliverytemplate>);
 const WireType& WireTypeOf(std::type_identity<deliverytemplatelist>);
 
-template <typename T>
-const WireType& WireTypeFor()
+template <typename T> const WireType& WireTypeFor()
 {
     return WireTypeOf(std::type_identity<T>{});
 }

@@ -36,8 +36,8 @@ ColumnChoiceList BuildChosenList(const ColumnChoiceList& current, const QStringL
     const auto add = [&](const QString& caption, bool visible) {
         for (const ColumnChoice& column : current) {
             if (column.caption == caption) {
-                chosen.append({caption, column.field, visible, column.startPosition,
-                               static_cast<int>(chosen.size()) + 1});
+                chosen.append(
+                    {caption, column.field, visible, column.startPosition, static_cast<int>(chosen.size()) + 1});
                 return;
             }
         }

@@ -45,8 +45,7 @@ struct ColumnArrangement {
 // Walks the chosen list and places each entry's column (exact field name) at the next free
 // position, shown or hidden as the entry says; entries naming no column are skipped; columns the
 // list does not name follow the placed ones in their old order and keep their visibility.
-ColumnArrangement ArrangeColumns(const QStringList& order, const QSet<QString>& hidden,
-                                 const ColumnChoiceList& chosen);
+ColumnArrangement ArrangeColumns(const QStringList& order, const QSet<QString>& hidden, const ColumnChoiceList& chosen);
 
 // The column widths: decimal numbers joined with ";"; entries that are not numbers read as 0.
 QString FormatColumnWidths(const QList<int>& widths);

@@ -63,9 +63,8 @@ void hungarianKey(sqlite3_context* context, int, sqlite3_value** arguments)
 bool isTextColumn(const QString& field)
 {
     static const QSet<QString> columns = {
-        u"productname"_s,  u"subtitle"_s,    u"productdesc"_s, u"comment"_s,   u"mistake"_s,
-        u"custusername"_s, u"custrealname"_s, u"climail"_s,    u"cliaddress"_s, u"status"_s,
-        u"actionmod"_s,
+        u"productname"_s,  u"subtitle"_s, u"productdesc"_s, u"comment"_s, u"mistake"_s,   u"custusername"_s,
+        u"custrealname"_s, u"climail"_s,  u"cliaddress"_s,  u"status"_s,  u"actionmod"_s,
     };
     return columns.contains(field.toLower());
 }

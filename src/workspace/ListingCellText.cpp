@@ -15,25 +15,30 @@ namespace bq {
 
 namespace {
 
-enum class Column { Other, Category, Country, Region, DeliveryTemplate, Duration, Relists, Warranty, AuctionType, State, Amount };
+enum class Column {
+    Other,
+    Category,
+    Country,
+    Region,
+    DeliveryTemplate,
+    Duration,
+    Relists,
+    Warranty,
+    AuctionType,
+    State,
+    Amount
+};
 
 Column columnKind(const QString& field)
 {
     static const QHash<QString, Column> kinds = {
-        {u"category"_s, Column::Category},
-        {u"country"_s, Column::Country},
-        {u"region"_s, Column::Region},
-        {u"payment"_s, Column::DeliveryTemplate},
-        {u"duration"_s, Column::Duration},
-        {u"productrebidtime"_s, Column::Relists},
-        {u"warranty"_s, Column::Warranty},
-        {u"auktiontype"_s, Column::AuctionType},
-        {u"uploaded"_s, Column::State},
-        {u"productupsetprice"_s, Column::Amount},
-        {u"productminprice"_s, Column::Amount},
-        {u"productfixprice"_s, Column::Amount},
-        {u"productbidinc"_s, Column::Amount},
-        {u"shippingcost"_s, Column::Amount},
+        {u"category"_s, Column::Category},      {u"country"_s, Column::Country},
+        {u"region"_s, Column::Region},          {u"payment"_s, Column::DeliveryTemplate},
+        {u"duration"_s, Column::Duration},      {u"productrebidtime"_s, Column::Relists},
+        {u"warranty"_s, Column::Warranty},      {u"auktiontype"_s, Column::AuctionType},
+        {u"uploaded"_s, Column::State},         {u"productupsetprice"_s, Column::Amount},
+        {u"productminprice"_s, Column::Amount}, {u"productfixprice"_s, Column::Amount},
+        {u"productbidinc"_s, Column::Amount},   {u"shippingcost"_s, Column::Amount},
         {u"productprice"_s, Column::Amount},
     };
     return kinds.value(field.toLower(), Column::Other);
@@ -50,10 +55,14 @@ QString auctionTypeText(const QVariant& stored)
 {
     const MessageTable& t = Messages();
     switch (wholeNumber(stored).value_or(AuctionNone)) {
-    case AuctionNormal: return t.editorNormalAuction.trimmed();
-    case AuctionDutch: return t.editorDutchAuction.trimmed();
-    case AuctionFixedPrice: return t.editorFixPriceSale.trimmed();
-    default: return stored.toString();
+    case AuctionNormal:
+        return t.editorNormalAuction.trimmed();
+    case AuctionDutch:
+        return t.editorDutchAuction.trimmed();
+    case AuctionFixedPrice:
+        return t.editorFixPriceSale.trimmed();
+    default:
+        return stored.toString();
     }
 }
 
@@ -76,9 +85,7 @@ constexpr qsizetype LongCellText = 30;
 
 ListingCellText::ListingCellText(const ReferenceLists& lists, const DeliveryTemplateList& templates,
                                  const WarrantyList& warranty)
-    : m_lists(lists)
-    , m_templates(templates)
-    , m_warranty(warranty)
+    : m_lists(lists), m_templates(templates), m_warranty(warranty)
 {
 }
 
@@ -87,21 +94,30 @@ QString ListingCellText::display(const QString& field, const QVariant& stored) c
     if (stored.isNull())
         return {};
     switch (columnKind(field)) {
-    case Column::Category: return categoryText(stored);
-    case Column::Country: return placeText(stored, false);
-    case Column::Region: return placeText(stored, true);
-    case Column::DeliveryTemplate: return deliveryTemplateText(stored);
+    case Column::Category:
+        return categoryText(stored);
+    case Column::Country:
+        return placeText(stored, false);
+    case Column::Region:
+        return placeText(stored, true);
+    case Column::DeliveryTemplate:
+        return deliveryTemplateText(stored);
     case Column::Duration: {
         const std::optional<qint64> days = wholeNumber(stored);
         return days && *days > 0 ? u"%1 nap"_s.arg(*days) : stored.toString();
     }
     case Column::Relists:
         return wholeNumber(stored) == UntilSold ? Messages().durationUntilSold : stored.toString();
-    case Column::Warranty: return warrantyText(stored);
-    case Column::AuctionType: return auctionTypeText(stored);
-    case Column::State: return stateText(stored);
-    case Column::Amount: return AmountText(stored);
-    case Column::Other: break;
+    case Column::Warranty:
+        return warrantyText(stored);
+    case Column::AuctionType:
+        return auctionTypeText(stored);
+    case Column::State:
+        return stateText(stored);
+    case Column::Amount:
+        return AmountText(stored);
+    case Column::Other:
+        break;
     }
     return stored.toString();
 }
@@ -179,13 +195,20 @@ QString TypicalCellText(const QString& field)
     if (const auto it = samples.constFind(field.toLower()); it != samples.cend())
         return *it;
     switch (columnKind(field)) {
-    case Column::Category: return u"Porcelán, kerámia"_s;
-    case Column::Country: return u"Magyarország"_s;
-    case Column::Region: return u"Borsod-Abaúj-Zemplén"_s;
-    case Column::DeliveryTemplate: return u"Posta, utánvét"_s;
-    case Column::Relists: return Messages().durationUntilSold;
-    case Column::Amount: return u"1\u00A0234\u00A0567\u00A0Ft"_s;
-    default: return u"123456"_s;
+    case Column::Category:
+        return u"Porcelán, kerámia"_s;
+    case Column::Country:
+        return u"Magyarország"_s;
+    case Column::Region:
+        return u"Borsod-Abaúj-Zemplén"_s;
+    case Column::DeliveryTemplate:
+        return u"Posta, utánvét"_s;
+    case Column::Relists:
+        return Messages().durationUntilSold;
+    case Column::Amount:
+        return u"1\u00A0234\u00A0567\u00A0Ft"_s;
+    default:
+        return u"123456"_s;
     }
 }
 

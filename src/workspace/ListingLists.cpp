@@ -26,11 +26,11 @@ QLatin1StringView StateOfTab(int tab)
 
 QStringList ListingGridColumns(int tab)
 {
-    QStringList columns{u"ProductName"_s,       u"ProductQt"_s,         u"Category"_s,
-                        u"Country"_s,           u"Region"_s,            u"Duration"_s,
-                        u"ProductBidInc"_s,     u"ProductFixPrice"_s,   u"ProductMinPrice"_s,
-                        u"ProductUpsetPrice"_s, u"ProductReBidTime"_s,  u"productBidStartDate"_s,
-                        u"Payment"_s,           u"Subtitle"_s,          u"ID"_s};
+    QStringList columns{u"ProductName"_s,       u"ProductQt"_s,        u"Category"_s,
+                        u"Country"_s,           u"Region"_s,           u"Duration"_s,
+                        u"ProductBidInc"_s,     u"ProductFixPrice"_s,  u"ProductMinPrice"_s,
+                        u"ProductUpsetPrice"_s, u"ProductReBidTime"_s, u"productBidStartDate"_s,
+                        u"Payment"_s,           u"Subtitle"_s,         u"ID"_s};
     if (tab == TabWaiting)
         columns.append(u"Mistake"_s);
     return columns;
@@ -38,8 +38,8 @@ QStringList ListingGridColumns(int tab)
 
 QStringList ListingIntegerColumns()
 {
-    return {u"ProductQt"_s,         u"Category"_s,        u"Country"_s,         u"Region"_s,
-            u"Duration"_s,          u"ProductBidInc"_s,   u"ProductFixPrice"_s, u"ProductMinPrice"_s,
+    return {u"ProductQt"_s,         u"Category"_s,         u"Country"_s,         u"Region"_s,
+            u"Duration"_s,          u"ProductBidInc"_s,    u"ProductFixPrice"_s, u"ProductMinPrice"_s,
             u"ProductUpsetPrice"_s, u"ProductReBidTime"_s, u"Payment"_s};
 }
 

@@ -23,12 +23,12 @@ const auto kWorking = u"Folyamatban..."_s;
 // behind, so the copy starts when it is uploaded.
 QString copiedColumns()
 {
-    QStringList columns{u"ProductName"_s,      u"Subtitle"_s,         u"ProductDesc"_s,       u"ProductPlace"_s,
-                        u"Finished"_s,         u"ProductQt"_s,        u"ProductBidInc"_s,     u"ProductFixPrice"_s,
-                        u"ProductMinPrice"_s,  u"ProductUpsetPrice"_s, u"AuktionType"_s,      u"Country"_s,
-                        u"region"_s,           u"Category"_s,         u"Duration"_s,          u"ProductRebidTime"_s,
-                        u"Features"_s,         u"ProductFlag"_s,      u"Payment"_s,           u"BestofferPercent"_s,
-                        u"Warranty"_s,         u"ProductID"_s,        u"ItemTemplate"_s};
+    QStringList columns{u"ProductName"_s,     u"Subtitle"_s,          u"ProductDesc"_s,   u"ProductPlace"_s,
+                        u"Finished"_s,        u"ProductQt"_s,         u"ProductBidInc"_s, u"ProductFixPrice"_s,
+                        u"ProductMinPrice"_s, u"ProductUpsetPrice"_s, u"AuktionType"_s,   u"Country"_s,
+                        u"region"_s,          u"Category"_s,          u"Duration"_s,      u"ProductRebidTime"_s,
+                        u"Features"_s,        u"ProductFlag"_s,       u"Payment"_s,       u"BestofferPercent"_s,
+                        u"Warranty"_s,        u"ProductID"_s,         u"ItemTemplate"_s};
     for (const QLatin1StringView picture : PictureColumns)
         columns.append(QString(picture));
     return columns.join(u", "_s);
@@ -41,7 +41,7 @@ Error failure(const QSqlQuery& query)
 
 } // namespace
 
-ListingMoves::ListingMoves(DatabaseConnection& listings, UserInteraction& ui) : m_listings(listings), m_ui(ui) {}
+ListingMoves::ListingMoves(DatabaseConnection& listings, UserInteraction& ui) : m_listings(listings), m_ui(ui) { }
 
 Status ListingMoves::setState(const QList<qint64>& ids, const QString& sql, const QVariantList& values)
 {

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace bq {
 
-PagedSqlModel::PagedSqlModel(QObject* parent) : QAbstractTableModel(parent) {}
+PagedSqlModel::PagedSqlModel(QObject* parent) : QAbstractTableModel(parent) { }
 
 void PagedSqlModel::setColumns(const QStringList& columns)
 {
@@ -111,8 +111,8 @@ void PagedSqlModel::fetchPage(int page) const
 
         QSqlQuery query(m_connection->database());
         query.setForwardOnly(true);
-        query.prepare(u"SELECT "_s + m_query.key + u", "_s + m_query.columns.join(u", "_s) + u" FROM "_s
-                      + m_query.table + u" WHERE "_s + m_query.key + u" IN ("_s + BoundIdsSelect + u')');
+        query.prepare(u"SELECT "_s + m_query.key + u", "_s + m_query.columns.join(u", "_s) + u" FROM "_s + m_query.table
+                      + u" WHERE "_s + m_query.key + u" IN ("_s + BoundIdsSelect + u')');
         query.addBindValue(BoundIdList(pageKeys));
         if (query.exec()) {
             const int columns = static_cast<int>(m_query.columns.size());

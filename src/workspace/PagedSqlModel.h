@@ -21,7 +21,7 @@ struct PagedQuery {
     QString key;         // the column that names a row: "ID" for listings, "rowid" elsewhere
     QStringList columns; // the grid's columns in model order (never the picture columns)
     SqlCondition condition;
-    QString order;       // ORDER BY text; empty for none
+    QString order; // ORDER BY text; empty for none
 };
 
 // The model under a data grid. Loading reads only the keys of the rows in their order; the

@@ -32,9 +32,9 @@ Status run(DatabaseConnection& sold, const QString& sql, const QVariant& value)
 
 QStringList SoldGridColumns()
 {
-    return {u"Procod"_s,       u"ProductName"_s, u"CustUserName"_s, u"ProductQt"_s, u"CliMail"_s,
-            u"CliAddress"_s,   u"Clitel"_s,      u"ShippingCost"_s, u"ProductPrice"_s, u"ActionMod"_s,
-            u"Status"_s,       u"Comment"_s,     u"Prodatfin"_s};
+    return {u"Procod"_s,     u"ProductName"_s, u"CustUserName"_s, u"ProductQt"_s,    u"CliMail"_s,
+            u"CliAddress"_s, u"Clitel"_s,      u"ShippingCost"_s, u"ProductPrice"_s, u"ActionMod"_s,
+            u"Status"_s,     u"Comment"_s,     u"Prodatfin"_s};
 }
 
 QStringList SoldEditableColumns()

@@ -83,8 +83,8 @@ void InstallUnicodeLower(const QSqlDatabase& db)
     if (sqlite3* handle = SqliteHandle(db)) {
         // Fails harmlessly (busy) while a statement of the connection is still running; the
         // function is installed by then from an earlier call.
-        sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   &unicodeLower, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(handle, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &unicodeLower,
+                                   nullptr, nullptr, nullptr);
     }
 }
 

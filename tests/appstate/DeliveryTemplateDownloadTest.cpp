@@ -19,7 +19,7 @@ namespace {
 // Logs in with one fixed user and password, once.
 class OneLoginView final : public bq::LoginView {
 public:
-    OneLoginView(QString user, QString password) : m_user(std::move(user)), m_password(std::move(password)) {}
+    OneLoginView(QString user, QString password) : m_user(std::move(user)), m_password(std::move(password)) { }
     bool runLoginDialog(bq::LoginSession& session) override
     {
         if (m_used)
@@ -27,10 +27,10 @@ public:
         m_used = true;
         return session.login({m_user, m_password, false, false}).ok();
     }
-    void setUserMessage(const QString&, const QString&) override {}
-    void showUserMessage(const QString&) override {}
-    void setLoggedIn(bool) override {}
-    void endProgram() override {}
+    void setUserMessage(const QString&, const QString&) override { }
+    void showUserMessage(const QString&) override { }
+    void setLoggedIn(bool) override { }
+    void endProgram() override { }
 
 private:
     QString m_user;

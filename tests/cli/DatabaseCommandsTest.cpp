@@ -46,12 +46,13 @@ TEST_F(DatabaseCommandsTest, InfoNamesTheTablesAndCountsTheRowsOfEitherKind)
 
     const Run onListings = cli({u"db"_s, u"info"_s, listings.path});
     EXPECT_EQ(onListings.exitCode, 0) << onListings.err.toStdString();
-    EXPECT_EQ(onListings.out, u"Fájl: "_s + QFileInfo(listings.path).absoluteFilePath()
-                                  + u"\nTáblák: CatSpecProp, MarlioQor\nSzerkesztés alatt álló aukciók: 2\n"
-                                    u"Feltöltésre váró aukciók: 1\nFeltöltött aukciók: 1\n"_s);
+    EXPECT_EQ(onListings.out,
+              u"Fájl: "_s + QFileInfo(listings.path).absoluteFilePath()
+                  + u"\nTáblák: CatSpecProp, MarlioQor\nSzerkesztés alatt álló aukciók: 2\n"
+                    u"Feltöltésre váró aukciók: 1\nFeltöltött aukciók: 1\n"_s);
     const Run onSold = cli({u"db"_s, u"info"_s, sold.path});
-    EXPECT_EQ(onSold.out, u"Fájl: "_s + QFileInfo(sold.path).absoluteFilePath()
-                              + u"\nTáblák: QorSold\nEladott tételek: 1\n"_s);
+    EXPECT_EQ(onSold.out,
+              u"Fájl: "_s + QFileInfo(sold.path).absoluteFilePath() + u"\nTáblák: QorSold\nEladott tételek: 1\n"_s);
 }
 
 TEST_F(DatabaseCommandsTest, UpgradePrintsTheAddedColumnsOnce)

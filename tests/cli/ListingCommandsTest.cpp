@@ -24,8 +24,12 @@ protected:
     {
         ASSERT_TRUE(db.created);
         const auto listing = [this](const QString& name, const QString& state, QVariantMap more = {}) {
-            QVariantMap row{{u"ProductName"_s, name}, {u"Uploaded"_s, state}, {u"ProductUpsetPrice"_s, 1000},
-                            {u"ProductMinPrice"_s, 1000}, {u"ProductQt"_s, 1}, {u"ProductDesc"_s, u"leírás"_s},
+            QVariantMap row{{u"ProductName"_s, name},
+                            {u"Uploaded"_s, state},
+                            {u"ProductUpsetPrice"_s, 1000},
+                            {u"ProductMinPrice"_s, 1000},
+                            {u"ProductQt"_s, 1},
+                            {u"ProductDesc"_s, u"leírás"_s},
                             {u"Warranty"_s, 1}};
             row.insert(more);
             return db.insert(row);
@@ -76,7 +80,8 @@ TEST_F(ListingCommandsTest, ListsSearchesAndSortsLikeTheWindow)
     Run waitingList = onFile({u"list"_s, u"--state"_s, u"waiting"_s});
     EXPECT_EQ(waitingList.out, line(waiting, u"lámpa\tGarancia Kötelező!"_s));
 
-    Run found = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"Terméknév"_s, u"Tartalmazza"_s, u"ÚJ"_s});
+    Run found
+        = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"Terméknév"_s, u"Tartalmazza"_s, u"ÚJ"_s});
     EXPECT_EQ(found.out, line(cheap, u"Új telefon"_s));
     Run byPosition = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"2"_s, u"kisebb"_s, u"800"_s});
     EXPECT_EQ(byPosition.out, line(cheap, u"Új telefon"_s));
@@ -145,15 +150,20 @@ TEST(SoldCommands, ListsAndDeletesTheFinishedItems)
 {
     ListingsDatabase sold(bq::DatabaseKind::Sold);
     ASSERT_TRUE(sold.created);
-    sold.insert({{u"Procod"_s, 7}, {u"ProductName"_s, u"váza"_s}, {u"CustUserName"_s, u"vevő"_s},
-                 {u"Status"_s, u"Befejezve"_s}}, u"QorSold"_s);
-    sold.insert({{u"Procod"_s, 8}, {u"ProductName"_s, u"tál"_s}, {u"CustUserName"_s, u"más"_s},
-                 {u"Status"_s, u"Postázva"_s}}, u"QorSold"_s);
+    sold.insert({{u"Procod"_s, 7},
+                 {u"ProductName"_s, u"váza"_s},
+                 {u"CustUserName"_s, u"vevő"_s},
+                 {u"Status"_s, u"Befejezve"_s}},
+                u"QorSold"_s);
+    sold.insert(
+        {{u"Procod"_s, 8}, {u"ProductName"_s, u"tál"_s}, {u"CustUserName"_s, u"más"_s}, {u"Status"_s, u"Postázva"_s}},
+        u"QorSold"_s);
     sold.connection.close();
     QTemporaryDir base;
     const auto cli = [&](const QStringList& args) {
         QProcess process;
-        process.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path(), u"--db"_s, sold.path} + args);
+        process.start(QString::fromUtf8(BQ_CLI_PATH),
+                      QStringList{u"--base"_s, base.path(), u"--db"_s, sold.path} + args);
         process.waitForFinished(120000);
         return std::pair(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()));
     };

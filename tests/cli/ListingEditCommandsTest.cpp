@@ -28,8 +28,8 @@ protected:
         ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
         const Run refreshed = cli({u"--service"_s, s_sim->baseUrl(), u"refresh"_s});
         ASSERT_EQ(refreshed.exitCode, 0) << refreshed.err.toStdString();
-        const Run templates = cli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s,
-                                   u"demo"_s, u"delivery-templates"_s});
+        const Run templates = cli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s, u"demo"_s,
+                                   u"delivery-templates"_s});
         ASSERT_EQ(templates.exitCode, 0) << templates.err.toStdString();
     }
     static void TearDownTestSuite()
@@ -67,8 +67,8 @@ protected:
 
     // A fixed-price listing in category 1003 ("Szekrény, komód"), whose property 1 is mandatory.
     const QStringList m_filled{u"ProductName=Tölgy komód"_s, u"Category=1003"_s, u"region=13"_s,
-                               u"ProductPlace=Vác"_s, u"AuktionType=3"_s, u"ProductFixPrice=5000"_s,
-                               u"ProductFlag=512"_s, u"Payment=501"_s, u"csp.1=103"_s};
+                               u"ProductPlace=Vác"_s,        u"AuktionType=3"_s, u"ProductFixPrice=5000"_s,
+                               u"ProductFlag=512"_s,         u"Payment=501"_s,   u"csp.1=103"_s};
 
     static inline MarlioSimProcess* s_sim = nullptr;
     static inline QTemporaryDir* s_base = nullptr;
@@ -127,11 +127,14 @@ TEST_F(ListingEditCommandsTest, SetChangesOnlyWhatIsGivenAndKeepsValuesOutsideTh
 TEST_F(ListingEditCommandsTest, RefusalsPrintEveryMessageInRuleOrderAndStoreNothing)
 {
     const bq::MessageTable& texts = bq::Messages();
-    const Run fixedWithoutPrice = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled
-                                         + QStringList{u"ProductFixPrice=0"_s, u"csp.1="_s});
+    const Run fixedWithoutPrice
+        = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"ProductFixPrice=0"_s, u"csp.1="_s});
     EXPECT_EQ(fixedWithoutPrice.exitCode, 1);
-    EXPECT_EQ(fixedWithoutPrice.err, QStringList({texts.editorRequiredCategoryProperties, texts.editorFixPriceInvalid,
-                                                  texts.fixPriceOneForintNotAllowed}).join(u'\n') + u'\n');
+    EXPECT_EQ(fixedWithoutPrice.err,
+              QStringList({texts.editorRequiredCategoryProperties, texts.editorFixPriceInvalid,
+                           texts.fixPriceOneForintNotAllowed})
+                      .join(u'\n')
+                  + u'\n');
 
     const Run empty = onFile({u"listing"_s, u"new"_s, u"Category=1003"_s});
     EXPECT_EQ(empty.exitCode, 1);
@@ -139,9 +142,11 @@ TEST_F(ListingEditCommandsTest, RefusalsPrintEveryMessageInRuleOrderAndStoreNoth
 
     const Run budapest = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"region=20"_s});
     EXPECT_EQ(budapest.exitCode, 1);
-    EXPECT_TRUE(budapest.err.startsWith(u"Budapesten belül csak kerületeket adhat meg!"_s)) << budapest.err.toStdString();
+    EXPECT_TRUE(budapest.err.startsWith(u"Budapesten belül csak kerületeket adhat meg!"_s))
+        << budapest.err.toStdString();
 
-    const Run tooLarge = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"ProductFixPrice=3000000000"_s});
+    const Run tooLarge
+        = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"ProductFixPrice=3000000000"_s});
     EXPECT_EQ(tooLarge.exitCode, 1);
     EXPECT_TRUE(tooLarge.err.contains(u"3000000000"_s)) << tooLarge.err.toStdString();
 

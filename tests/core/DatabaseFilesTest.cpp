@@ -1,9 +1,9 @@
-#include "core/DatabaseConnection.h"
 #include "core/DatabaseFiles.h"
+#include "core/DatabaseConnection.h"
 #include "core/DatabaseTexts.h"
 #include "core/EmptyDatabases.h"
-#include "core/ScriptedInteraction.h"
 #include "core/SchemaUpgrade.h"
+#include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "support/TestFolders.h"
@@ -36,18 +36,19 @@ void execOn(const QString& path, const QStringList& statements)
 // A listings table as the oldest versions wrote it: no flags, old letter columns, payment bits.
 void makeOldestLayout(const QString& path)
 {
-    execOn(path, {
-        u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName VARCHAR(100), "
-        "Payment INTEGER, Features INTEGER DEFAULT 0, AdultFlag VARCHAR(1), MinPriceFlag VARCHAR(1), "
-        "ProductType VARCHAR(2), Shippingcost VARCHAR(1), BestofferAutoApp INTEGER, Uploaded VARCHAR(1), "
-        "MainPic BLOB, Smallpic1 BLOB, Smallpic2 BLOB, Smallpic3 BLOB)"_s,
-        u"CREATE TABLE CatSpecProp (product_id INTEGER, Property_id INTEGER, Property VARCHAR(100))"_s,
-        u"INSERT INTO MarlioQor (ProductName, Payment, AdultFlag, MinPriceFlag, ProductType, Shippingcost, "
-        "BestofferAutoApp, Uploaded) VALUES ('mind', 33, 'Y', 'y', 'UJ', 'V', 1, 'n')"_s,
-        u"INSERT INTO MarlioQor (ProductName, Payment, AdultFlag, MinPriceFlag, ProductType, Shippingcost, "
-        "BestofferAutoApp, Uploaded) VALUES ('semmi', 0, 'N', 'n', 'HA', 'c', 0, 'c')"_s,
-        u"INSERT INTO MarlioQor (ProductName, Payment, Uploaded) VALUES ('fizet', 5, 'a')"_s,
-    });
+    execOn(path,
+           {
+               u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName VARCHAR(100), "
+               "Payment INTEGER, Features INTEGER DEFAULT 0, AdultFlag VARCHAR(1), MinPriceFlag VARCHAR(1), "
+               "ProductType VARCHAR(2), Shippingcost VARCHAR(1), BestofferAutoApp INTEGER, Uploaded VARCHAR(1), "
+               "MainPic BLOB, Smallpic1 BLOB, Smallpic2 BLOB, Smallpic3 BLOB)"_s,
+               u"CREATE TABLE CatSpecProp (product_id INTEGER, Property_id INTEGER, Property VARCHAR(100))"_s,
+               u"INSERT INTO MarlioQor (ProductName, Payment, AdultFlag, MinPriceFlag, ProductType, Shippingcost, "
+               "BestofferAutoApp, Uploaded) VALUES ('mind', 33, 'Y', 'y', 'UJ', 'V', 1, 'n')"_s,
+               u"INSERT INTO MarlioQor (ProductName, Payment, AdultFlag, MinPriceFlag, ProductType, Shippingcost, "
+               "BestofferAutoApp, Uploaded) VALUES ('semmi', 0, 'N', 'n', 'HA', 'c', 0, 'c')"_s,
+               u"INSERT INTO MarlioQor (ProductName, Payment, Uploaded) VALUES ('fizet', 5, 'a')"_s,
+           });
 }
 
 struct Row {
@@ -89,9 +90,10 @@ TEST_F(DatabaseFilesTest, UpgradeOfTheOldestLayoutAddsColumnsAndConvertsTheOldVa
     QStringList added;
     ASSERT_TRUE(bq::UpgradeSchema(connection, bq::DatabaseKind::Listings, ui, &added));
 
-    EXPECT_EQ(added, (QStringList{u"ProductDesc"_s, u"Subtitle"_s, u"BestofferPercent"_s, u"AddCategories"_s,
-                                  u"Warranty"_s, u"ProductFlag"_s, u"ProductID"_s, u"ItemTemplate"_s,
-                                  u"ProductPlace"_s, u"Smallpic4"_s, u"Smallpic5"_s, u"Smallpic6"_s, u"Smallpic7"_s}));
+    EXPECT_EQ(added,
+              (QStringList{u"ProductDesc"_s, u"Subtitle"_s, u"BestofferPercent"_s, u"AddCategories"_s, u"Warranty"_s,
+                           u"ProductFlag"_s, u"ProductID"_s, u"ItemTemplate"_s, u"ProductPlace"_s, u"Smallpic4"_s,
+                           u"Smallpic5"_s, u"Smallpic6"_s, u"Smallpic7"_s}));
     EXPECT_EQ(ui.messageTexts(), QStringList{bq::DatabaseTexts::upgradeNeeded()});
 
     const Row all = rowNamed(connection, u"mind"_s);
@@ -110,18 +112,21 @@ TEST_F(DatabaseFilesTest, UpgradeOfTheOldestLayoutAddsColumnsAndConvertsTheOldVa
 TEST_F(DatabaseFilesTest, UpgradeOfALaterLayoutAddsColumnsWithoutConverting)
 {
     const QString path = test.path(u"later.vdb"_s);
-    execOn(path, {
-        u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName VARCHAR(100), "
-        "ProductDesc VARCHAR(4000), Subtitle VARCHAR(50), BestofferPercent INTEGER, AddCategories VARCHAR(100), "
-        "Warranty INTEGER, ProductFlag INTEGER, Payment INTEGER, Features INTEGER, AdultFlag VARCHAR(1))"_s,
-        u"INSERT INTO MarlioQor (ProductName, ProductFlag, Payment, Features, AdultFlag) VALUES ('x', 16, 40, 0, 'Y')"_s,
-    });
+    execOn(
+        path,
+        {
+            u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY AUTOINCREMENT, ProductName VARCHAR(100), "
+            "ProductDesc VARCHAR(4000), Subtitle VARCHAR(50), BestofferPercent INTEGER, AddCategories VARCHAR(100), "
+            "Warranty INTEGER, ProductFlag INTEGER, Payment INTEGER, Features INTEGER, AdultFlag VARCHAR(1))"_s,
+            u"INSERT INTO MarlioQor (ProductName, ProductFlag, Payment, Features, AdultFlag) VALUES ('x', 16, 40, 0, 'Y')"_s,
+        });
     bq::DatabaseConnection connection(u"t"_s);
     ASSERT_TRUE(connection.open(path).ok());
     QStringList added;
     ASSERT_TRUE(bq::UpgradeSchema(connection, bq::DatabaseKind::Listings, ui, &added));
-    EXPECT_EQ(added, (QStringList{u"ProductID"_s, u"ItemTemplate"_s, u"ProductPlace"_s, u"Smallpic4"_s,
-                                  u"Smallpic5"_s, u"Smallpic6"_s, u"Smallpic7"_s}));
+    EXPECT_EQ(added,
+              (QStringList{u"ProductID"_s, u"ItemTemplate"_s, u"ProductPlace"_s, u"Smallpic4"_s, u"Smallpic5"_s,
+                           u"Smallpic6"_s, u"Smallpic7"_s}));
     const Row row = rowNamed(connection, u"x"_s);
     EXPECT_EQ(row.productFlag, 16);
     EXPECT_EQ(row.payment, 40);
@@ -140,9 +145,11 @@ TEST_F(DatabaseFilesTest, ColumnNamesMatchWhateverTheirLetterCase)
     bq::DatabaseConnection connection(u"t"_s);
     ASSERT_TRUE(connection.open(path).ok());
     QSqlQuery query(connection.database());
-    ASSERT_TRUE(query.exec(u"INSERT INTO marlioQor (productBidStartDate, Mainpic, Region, productFlag, ProductRebidTime, ProductId) "
-                           "VALUES ('2030. 01. 01. 10:00:00', x'FFD8', 4, 512, 3, 77)"_s));
-    ASSERT_TRUE(query.exec(u"SELECT ProductBidstartDate, MainPic, region, ProductFlag, ProductReBidTime, ProductID FROM marlioqor"_s));
+    ASSERT_TRUE(query.exec(
+        u"INSERT INTO marlioQor (productBidStartDate, Mainpic, Region, productFlag, ProductRebidTime, ProductId) "
+        "VALUES ('2030. 01. 01. 10:00:00', x'FFD8', 4, 512, 3, 77)"_s));
+    ASSERT_TRUE(query.exec(
+        u"SELECT ProductBidstartDate, MainPic, region, ProductFlag, ProductReBidTime, ProductID FROM marlioqor"_s));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toString(), u"2030. 01. 01. 10:00:00"_s);
     EXPECT_EQ(query.value(1).toByteArray(), QByteArray("\xFF\xD8"));
@@ -184,7 +191,11 @@ TEST_F(DatabaseFilesTest, OpeningAFileOfTheOtherKindIsRefusedAndThePreviousFileR
     ASSERT_TRUE(files.OpenFile(bq::DatabaseKind::Listings, listings));
     const QString soldFile = test.path(u"sold.vdb"_s);
     ASSERT_TRUE(QFile::copy(test.folders.shippedSoldFile(), soldFile));
-    const QByteArray soldBefore = [&] { QFile f(soldFile); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray soldBefore = [&] {
+        QFile f(soldFile);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     ui.queueFile(soldFile);
     files.OpenChosenFile(bq::DatabaseKind::Listings);

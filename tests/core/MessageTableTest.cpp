@@ -76,16 +76,20 @@ TEST(MessageTableTest, KeepsWordingBlanksAndLineBreaks)
         {111, u"Mégse"_s},
         {171, u"Hagyományos árverés "_s},
         {209, u"Mégse"_s},
-        {235, u"Amennyiben az exe file-al megegyező könyvtárba\r\na felhasználónevén elment egy "
-              u"adatbázist,\r\nakkor az indításkor automatikusan betöltésre kerül"_s},
+        {235,
+         u"Amennyiben az exe file-al megegyező könyvtárba\r\na felhasználónevén elment egy "
+         u"adatbázist,\r\nakkor az indításkor automatikusan betöltésre kerül"_s},
         {245, u" Automatikus elfogadás"_s},
         {253, u" Szerkeszés online javítása"_s},
-        {276, u"Nem megfelelő adatbázisfile!\r\n(Az aukció kezelő file-ja nem nyitható meg az "
-              u"aukciókövetőben!)"_s},
-        {279, u" sz. terméknél a letöltés a hálózat és/vagy szerver foglaltsága miatt megszakadt!\r\n"
-              u"A következő letöltés indításakor az innen folytatható!"_s},
-        {280, u"Előzőleg a termékek letöltése hálózati okokból megszakadt!\r\n"
-              u"Szeretné folytatni azt a letöltést?"_s},
+        {276,
+         u"Nem megfelelő adatbázisfile!\r\n(Az aukció kezelő file-ja nem nyitható meg az "
+         u"aukciókövetőben!)"_s},
+        {279,
+         u" sz. terméknél a letöltés a hálózat és/vagy szerver foglaltsága miatt megszakadt!\r\n"
+         u"A következő letöltés indításakor az innen folytatható!"_s},
+        {280,
+         u"Előzőleg a termékek letöltése hálózati okokból megszakadt!\r\n"
+         u"Szeretné folytatni azt a letöltést?"_s},
         {282, u"Kategóriaspec. tulajdonságok"_s},
         {285, u"Nem indiítható fix áras aukció 1 ft-tal"_s},
         {297, u"Szállítási és fizetési sablon tulajdonságai: \r\n"_s},
@@ -102,17 +106,20 @@ TEST(MessageTableTest, KeepsWordingBlanksAndLineBreaks)
 TEST(MessageTableTest, BuildsWebAddressesFromTheSiteBase)
 {
     const NumberedText cases[] = {
-        {236, u"Az alkalmazás újabb verziója elérhető a weboldalon\r\nKérem töltse le és telepítse!\r\n"
-              u"https://www.example.hu/info/letoltes"_s},
-        {293, u"Egyetlen szállítási sablonod sincs, létrehozni a "
-              u"https://www.example.hu/item/mod/delivey_template/index.php címen tudsz!"_s},
-        {318, u"Amennyiben rendelkezik saját webshoppal, abban az esetben érdemes a termékek feltöltését "
-              u"és frissítését automatizálni egy egyszerű adatexportálással.\r\nEzzel lényegesen "
-              u"leegyszerűsítheti, és meggyorsíthatja termékeinek feltöltését a Marliora, így "
-              u"elsősorban időt és pénzt is spórolhat magának.\r\nA lehetőségről további információkat "
-              u"tudhat meg ezen az oldalon: https://www.example.hu/item/upload/ (bejelentkezés "
-              u"szükséges).\r\n\r\nAmennyiben szeretné, hogy többet ne jelenjen meg ez az üzenet, "
-              u"kattintson a \"Nem\" gombra!"_s},
+        {236,
+         u"Az alkalmazás újabb verziója elérhető a weboldalon\r\nKérem töltse le és telepítse!\r\n"
+         u"https://www.example.hu/info/letoltes"_s},
+        {293,
+         u"Egyetlen szállítási sablonod sincs, létrehozni a "
+         u"https://www.example.hu/item/mod/delivey_template/index.php címen tudsz!"_s},
+        {318,
+         u"Amennyiben rendelkezik saját webshoppal, abban az esetben érdemes a termékek feltöltését "
+         u"és frissítését automatizálni egy egyszerű adatexportálással.\r\nEzzel lényegesen "
+         u"leegyszerűsítheti, és meggyorsíthatja termékeinek feltöltését a Marliora, így "
+         u"elsősorban időt és pénzt is spórolhat magának.\r\nA lehetőségről további információkat "
+         u"tudhat meg ezen az oldalon: https://www.example.hu/item/upload/ (bejelentkezés "
+         u"szükséges).\r\n\r\nAmennyiben szeretné, hogy többet ne jelenjen meg ez az üzenet, "
+         u"kattintson a \"Nem\" gombra!"_s},
     };
     const QStringList texts = hungarianTable().inTableOrder();
     for (const NumberedText& expected : cases)
@@ -120,8 +127,7 @@ TEST(MessageTableTest, BuildsWebAddressesFromTheSiteBase)
 
     bq::MessageTable other;
     bq::FillMessageTable(other, u"hu"_s, u"http://127.0.0.1:8080"_s);
-    EXPECT_TRUE(other.noDeliveryTemplates.contains(
-        u" http://127.0.0.1:8080/item/mod/delivey_template/index.php "_s));
+    EXPECT_TRUE(other.noDeliveryTemplates.contains(u" http://127.0.0.1:8080/item/mod/delivey_template/index.php "_s));
 }
 
 TEST(MessageTableTest, SaveAsReportHasOneBlankAroundTheFileName)

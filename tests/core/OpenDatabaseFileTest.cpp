@@ -1,6 +1,6 @@
+#include "core/OpenDatabaseFile.h"
 #include "core/DatabaseConnection.h"
 #include "core/DatabaseTexts.h"
-#include "core/OpenDatabaseFile.h"
 #include "core/ScriptedInteraction.h"
 #include "support/TestFolders.h"
 
@@ -90,7 +90,8 @@ TEST_F(OpenDatabaseFileTest, AFileHeldByAnotherProgramCannotBeOpened)
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(opened.error().failure, bq::DatabaseOpenFailure::CannotOpen);
     EXPECT_FALSE(opened.error().engineText.isEmpty());
-    EXPECT_EQ(opened.errorText(), bq::Messages().databaseLoadConnectError + path + u"\r\n"_s + opened.error().engineText);
+    EXPECT_EQ(opened.errorText(),
+              bq::Messages().databaseLoadConnectError + path + u"\r\n"_s + opened.error().engineText);
     EXPECT_FALSE(connection.isOpen());
 }
 
@@ -105,8 +106,8 @@ TEST_F(OpenDatabaseFileTest, AnOlderFileIsUpgradedOnlyWhenAsked)
     }
     QSqlDatabase::removeDatabase(u"fixture"_s);
 
-    const bq::DatabaseOpenResult asIs =
-        bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Sold, ui, bq::SchemaCheck::None);
+    const bq::DatabaseOpenResult asIs
+        = bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Sold, ui, bq::SchemaCheck::None);
     ASSERT_TRUE(asIs.ok());
     EXPECT_TRUE(asIs->addedColumns.isEmpty());
     EXPECT_EQ(connection.columnNames(u"QorSold"_s), (QStringList{u"Procod"_s, u"ProductName"_s}));

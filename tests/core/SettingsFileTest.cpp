@@ -35,8 +35,9 @@ TEST_F(SettingsFileTest, MissingFileReadsEmptyAndWriteCreatesItOwnerOnly)
     EXPECT_EQ(fileBytes(), "GUI=7\r\n");
     const QFileDevice::Permissions permissions = QFile::permissions(path);
     EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                | QFileDevice::WriteOther));
+    EXPECT_FALSE(
+        permissions
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
 }
 
 TEST_F(SettingsFileTest, LastLineWinsAndWriteDropsEveryLineOfTheKeyPuttingItFirst)

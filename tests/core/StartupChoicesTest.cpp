@@ -1,6 +1,6 @@
+#include "core/StartupChoices.h"
 #include "core/DateTimeText.h"
 #include "core/SettingsFile.h"
-#include "core/StartupChoices.h"
 #include "core/TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +22,12 @@ TEST(StartupChoicesTest, DueMarksFollowTheIntervalAndTheLastCheck)
         int interval;
     } cases[] = {
         {"", u""_s, true, true, 0},
-        {"7x", u"2030. 03. 10. 10:00:00"_s, true, false, 0},    // letters count as 0
-        {"0", u"2030. 03. 10. 10:00:00"_s, true, false, 0},     // every start, but countries once a day
+        {"7x", u"2030. 03. 10. 10:00:00"_s, true, false, 0}, // letters count as 0
+        {"0", u"2030. 03. 10. 10:00:00"_s, true, false, 0},  // every start, but countries once a day
         {"0", u"2030. 03. 09. 23:00:00"_s, true, true, 0},
-        {"1", u"2030. 03. 09. 10:00:00"_s, true, false, 1},     // yesterday 10:00, today 11:00
+        {"1", u"2030. 03. 09. 10:00:00"_s, true, false, 1}, // yesterday 10:00, today 11:00
         {"1", u"2030. 03. 09. 12:00:00"_s, false, false, 1},
-        {"7", u"2030. 03. 02."_s, true, true, 7},               // a midnight stamp has no time part
+        {"7", u"2030. 03. 02."_s, true, true, 7}, // a midnight stamp has no time part
         {"30", u"2030. 02. 20. 10:00:00"_s, false, false, 30},
         {"1", u"nem dátum"_s, true, true, 1},
     };

@@ -1,5 +1,5 @@
-#include "core/Cp1250.h"
 #include "core/TextHelpers.h"
+#include "core/Cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ TEST(Base64Test, WritesWithoutPaddingAndReadsBack)
     EXPECT_EQ(bq::EncodeBase64("ab"), u"YWI"_s);
     EXPECT_EQ(bq::EncodeBase64("abc"), u"YWJj"_s);
     EXPECT_EQ(bq::EncodeBase64(QByteArray(60, 'x')).contains(u'\n'), false);
-    for (const QByteArray& bytes : {QByteArray("a"), QByteArray("ab"), QByteArray("abc"), QByteArray("\xff\x00\x10", 3)})
+    for (const QByteArray& bytes :
+         {QByteArray("a"), QByteArray("ab"), QByteArray("abc"), QByteArray("\xff\x00\x10", 3)})
         EXPECT_EQ(bq::DecodeBase64(bq::EncodeBase64(bytes)), bytes);
 }
 

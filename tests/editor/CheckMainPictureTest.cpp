@@ -1,5 +1,5 @@
-#include "core/MessageTable.h"
 #include "editor/pictures/CheckMainPicture.h"
+#include "core/MessageTable.h"
 #include "support/ListingsDatabase.h"
 #include "support/TestJpeg.h"
 

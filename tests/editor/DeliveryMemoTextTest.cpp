@@ -1,5 +1,5 @@
-#include "core/MessageTable.h"
 #include "editor/DeliveryMemoText.h"
+#include "core/MessageTable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ bq::DtemplateItems way(const QString& name, qint32 price)
 TEST(DeliveryMemoTextTest, ListsEveryWayWithItsFeeAndReductionsThenTheDescription)
 {
     bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
-    bq::DeliveryTemplate posta{501, u"Posta"_s, u"Előre utalás után."_s, {way(u"Posta"_s, 1500), way(u"Személyes"_s, 0)}};
+    bq::DeliveryTemplate posta{501,
+                               u"Posta"_s,
+                               u"Előre utalás után."_s,
+                               {way(u"Posta"_s, 1500), way(u"Személyes"_s, 0)}};
     posta.items[0].quantityreduced_rate = 1;
     posta.items[0].quantityreduced_limit = 3;
     posta.items[0].quantityreduced_price = 500;

@@ -1,9 +1,9 @@
+#include "editor/ListingFieldRules.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
 #include "core/WarrantyList.h"
 #include "editor/EditorChoices.h"
 #include "editor/FeatureBoxes.h"
-#include "editor/ListingFieldRules.h"
 #include "refdata/ReferenceLists.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ TEST_F(ListingFieldRulesTest, ANewListingOpensWithTheDefaultsOfTheEditor)
 {
     const bq::EditorControlValues shown = bq::ControlValuesOf(bq::EditorValues{}, lists(), kNow);
     EXPECT_EQ(shown.quantityText, u"1"_s);
-    EXPECT_TRUE(shown.startingPriceText.isEmpty() && shown.minimumPriceText.isEmpty()
-                && shown.fixedPriceText.isEmpty() && shown.bidIncrementText.isEmpty());
+    EXPECT_TRUE(shown.startingPriceText.isEmpty() && shown.minimumPriceText.isEmpty() && shown.fixedPriceText.isEmpty()
+                && shown.bidIncrementText.isEmpty());
     EXPECT_EQ(shown.relists, 0);
     EXPECT_EQ(shown.duration, 21);
     EXPECT_EQ(shown.warrantyPosition, 0);
@@ -86,7 +86,11 @@ TEST_F(ListingFieldRulesTest, ReadsTheControlsWithEveryConversion)
 {
     const QList<ReadingCase> cases = {
         {"fixed price 5000 gives the starting and minimum price",
-         [](auto& c) { c.auctionType = bq::AuctionFixedPrice; c.fixedPriceText = u"5 000 Ft"_s; c.quantityText = u"3 db"_s; },
+         [](auto& c) {
+             c.auctionType = bq::AuctionFixedPrice;
+             c.fixedPriceText = u"5 000 Ft"_s;
+             c.quantityText = u"3 db"_s;
+         },
          [](const auto& v) {
              EXPECT_EQ(v.auctionType, bq::AuctionFixedPrice);
              EXPECT_EQ(v.startingPrice, 5000);
@@ -94,45 +98,65 @@ TEST_F(ListingFieldRulesTest, ReadsTheControlsWithEveryConversion)
              EXPECT_EQ(v.fixedPrice, 5000);
              EXPECT_EQ(v.quantity, 3);
          }},
-        {"a minimum price below the starting price is raised to it",
-         [](auto& c) { c.minimumPriceText = u"500"_s; },
-         [](const auto& v) { EXPECT_EQ(v.minimumPrice, 1000); EXPECT_EQ(v.auctionType, bq::AuctionNormal); }},
+        {"a minimum price below the starting price is raised to it", [](auto& c) { c.minimumPriceText = u"500"_s; },
+         [](const auto& v) {
+             EXPECT_EQ(v.minimumPrice, 1000);
+             EXPECT_EQ(v.auctionType, bq::AuctionNormal);
+         }},
         {"best offer 80 with automatic acceptance",
-         [](auto& c) { c.auctionType = bq::AuctionFixedPrice; c.fixedPriceText = u"5000"_s; c.bestOfferPercent = 80; c.autoAccept = true; },
+         [](auto& c) {
+             c.auctionType = bq::AuctionFixedPrice;
+             c.fixedPriceText = u"5000"_s;
+             c.bestOfferPercent = 80;
+             c.autoAccept = true;
+         },
          [](const auto& v) {
              EXPECT_EQ(v.bestOffer, 80);
              EXPECT_TRUE(v.features & bq::FeatBestOffer);
              EXPECT_TRUE(v.flags & bq::FlagBestOfferAutoAccept);
          }},
-        {"automatic acceptance without a best offer is dropped",
-         [](auto& c) { c.autoAccept = true; },
+        {"automatic acceptance without a best offer is dropped", [](auto& c) { c.autoAccept = true; },
          [](const auto& v) {
              EXPECT_EQ(v.bestOffer, 0);
              EXPECT_FALSE(v.features & bq::FeatBestOffer);
              EXPECT_FALSE(v.flags & bq::FlagBestOfferAutoAccept);
          }},
         {"a subtitle for both sites sets the Marlio subtitle bit only",
-         [](auto& c) { c.siteKufrix = true; c.subtitle = u"ingyen posta"_s; },
+         [](auto& c) {
+             c.siteKufrix = true;
+             c.subtitle = u"ingyen posta"_s;
+         },
          [](const auto& v) {
              EXPECT_TRUE(v.features & bq::FeatSubtitle);
              EXPECT_FALSE(v.features & bq::FeatSubtitleKufrix);
          }},
         {"a subtitle for Kufrix alone sets the Kufrix subtitle bit",
-         [](auto& c) { c.siteMarlio = false; c.siteKufrix = true; c.subtitle = u"x"_s; },
+         [](auto& c) {
+             c.siteMarlio = false;
+             c.siteKufrix = true;
+             c.subtitle = u"x"_s;
+         },
          [](const auto& v) { EXPECT_EQ(v.features, bq::FeatSubtitleKufrix); }},
         {"the flags follow the boxes",
-         [](auto& c) { c.minimumPricePublic = false; c.sellerPays = true; c.buyerPays = false; c.isNew = true; c.invoice = true; },
+         [](auto& c) {
+             c.minimumPricePublic = false;
+             c.sellerPays = true;
+             c.buyerPays = false;
+             c.isNew = true;
+             c.invoice = true;
+         },
          [](const auto& v) {
              EXPECT_EQ(v.flags, bq::FlagSellerPaysDelivery | bq::FlagNew | bq::FlagInvoice | bq::FlagSiteMarlio);
          }},
         {"a chosen start time is written in the short date and long time form",
-         [](auto& c) { c.startAtUpload = false; c.startTime = QDateTime(QDate(2031, 2, 3), QTime(7, 5, 9)); },
+         [](auto& c) {
+             c.startAtUpload = false;
+             c.startTime = QDateTime(QDate(2031, 2, 3), QTime(7, 5, 9));
+         },
          [](const auto& v) { EXPECT_EQ(v.start, u"2031. 02. 03. 7:05:09"_s); }},
-        {"a listing that starts at upload has no start text",
-         [](auto&) {},
+        {"a listing that starts at upload has no start text", [](auto&) {},
          [](const auto& v) { EXPECT_TRUE(v.start.isEmpty()); }},
-        {"\"Élettartam garancia\" stores code 10",
-         [](auto& c) { c.warrantyPosition = 8; },
+        {"\"Élettartam garancia\" stores code 10", [](auto& c) { c.warrantyPosition = 8; },
          [](const auto& v) { EXPECT_EQ(v.warrantyCode, 10); }},
     };
     for (const ReadingCase& testCase : cases) {
@@ -154,23 +178,23 @@ TEST_F(ListingFieldRulesTest, AStoredListingComesBackUnchangedThroughShowingAndR
     stored.countryId = 506;
     stored.regionId = 13;
     stored.place = u"Vác"_s;
-    stored.relists = 7;      // outside the drop-down: kept as an extra item
-    stored.duration = 30;    // likewise
+    stored.relists = 7;   // outside the drop-down: kept as an extra item
+    stored.duration = 30; // likewise
     stored.start = u"2031. 02. 03. 7:05:09"_s;
     stored.auctionType = bq::AuctionFixedPrice;
     stored.fixedPrice = stored.minimumPrice = stored.startingPrice = 2500;
     stored.quantity = 4;
     stored.bidIncrement = 0;
     stored.flags = bq::FlagMinPricePublic | bq::FlagSellerPaysDelivery | bq::FlagNew | bq::FlagSiteKufrix
-                   | bq::FlagBestOfferAutoAccept;
+        | bq::FlagBestOfferAutoAccept;
     stored.features = bq::FeatBestOffer | bq::FeatBoldKufrix | bq::FeatPreListingKufrix | bq::FeatExchangeKufrix
-                      | bq::FeatExchangeLimitKufrix;
+        | bq::FeatExchangeLimitKufrix;
     stored.bestOffer = 90;
     stored.deliveryTemplateId = 100;
     stored.warrantyCode = 10;
 
-    const bq::ListingFieldReading reading =
-        bq::ReadListingFields(stored, bq::ControlValuesOf(stored, lists(), kNow), lists());
+    const bq::ListingFieldReading reading
+        = bq::ReadListingFields(stored, bq::ControlValuesOf(stored, lists(), kNow), lists());
     EXPECT_TRUE(reading.messages.isEmpty()) << reading.messages.join(u'|').toStdString();
     EXPECT_EQ(reading.values, stored);
 }
@@ -225,19 +249,30 @@ TEST_F(ListingFieldRulesTest, ValidationCollectsEveryFailingRuleInOrder)
          {texts.editorFixPriceInvalid, texts.fixPriceOneForintNotAllowed}},
         {"nothing chosen at all",
          [](auto& c) {
-             c.countryId.reset(); c.regionId.reset(); c.regionName.clear(); c.siteMarlio = false;
-             c.deliveryTemplateId.reset(); c.isUsed = false; c.buyerPays = false; c.auctionType = 0;
-             c.startingPriceText.clear(); c.relists = -1;
+             c.countryId.reset();
+             c.regionId.reset();
+             c.regionName.clear();
+             c.siteMarlio = false;
+             c.deliveryTemplateId.reset();
+             c.isUsed = false;
+             c.buyerPays = false;
+             c.auctionType = 0;
+             c.startingPriceText.clear();
+             c.relists = -1;
          },
          {texts.editorCountryMissing, texts.editorSiteRequired, texts.editorRegionMissing,
           texts.editorDeliveryTemplateMissing, texts.editorProductTypeMissing, texts.editorDeliveryPayerMissing,
           texts.editorAuctionTypeMissing, texts.editorStartPriceInvalid, texts.editorRelistCountInvalid}},
         {"a closed 1 Ft auction without a minimum price",
-         [](auto& c) { c.startingPriceText = u"1"_s; c.checkedFeatureBoxes = {u"CheckClosed"_s}; },
+         [](auto& c) {
+             c.startingPriceText = u"1"_s;
+             c.checkedFeatureBoxes = {u"CheckClosed"_s};
+         },
          {texts.closedAuctionOneForintNotAllowed}},
         {"amounts that do not fit 32 bits are refused, not wrapped",
          [](auto& c) {
-             c.quantityText = u"4294967297"_s; c.startingPriceText = u"3000000000"_s;
+             c.quantityText = u"4294967297"_s;
+             c.startingPriceText = u"3000000000"_s;
              c.fixedPriceText = u"99999999999"_s;
          },
          {texts.editorQuantityInvalid, texts.editorStartPriceInvalid, texts.editorFixPriceInvalid}},
@@ -260,8 +295,9 @@ TEST_F(ListingFieldRulesTest, InBudapestOnlyDistrictsAreAPlace)
     EXPECT_TRUE(bq::BudapestDistrictMessage(budapest, u"I. kerület"_s).isEmpty());
     EXPECT_TRUE(bq::BudapestDistrictMessage(u"Pest"_s, u"Vác"_s).isEmpty());
     for (const QString& refused : {u"XXIV. kerület"_s, u"xiii. kerület"_s, u"XIII kerület"_s, QString()}) {
-        EXPECT_EQ(bq::BudapestDistrictMessage(budapest, refused),
-                  u"Budapesten belül csak kerületeket adhat meg!\n\rformátum: \"I. kerület\", azaz a kerület száma nagy római szám!"_s)
+        EXPECT_EQ(
+            bq::BudapestDistrictMessage(budapest, refused),
+            u"Budapesten belül csak kerületeket adhat meg!\n\rformátum: \"I. kerület\", azaz a kerület száma nagy római szám!"_s)
             << refused.toStdString();
     }
     bq::EditorControlValues controls = filledNormalAuction();

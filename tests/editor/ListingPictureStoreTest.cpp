@@ -26,8 +26,8 @@ protected:
 TEST_F(ListingPictureStoreTest, StoresAndLoadsEveryPictureColumnInAnyLetterCase)
 {
     const bq::ListingPictureStore store(db);
-    const QStringList names = {u"MainPic"_s,   u"Mainpic"_s,   u"smallpic1"_s, u"Smallpic2"_s,
-                               u"SMALLPIC3"_s, u"Smallpic4"_s, u"smallPic5"_s, u"Smallpic6"_s, u"Smallpic7"_s};
+    const QStringList names = {u"MainPic"_s,   u"Mainpic"_s,   u"smallpic1"_s, u"Smallpic2"_s, u"SMALLPIC3"_s,
+                               u"Smallpic4"_s, u"smallPic5"_s, u"Smallpic6"_s, u"Smallpic7"_s};
     for (const QString& name : names) {
         const QByteArray bytes = "\xFF\xD8 picture of " + name.toUtf8() + QByteArray(1, '\0') + "\xFF\xD9";
         ASSERT_TRUE(store.store(2, name, bytes)) << name.toStdString();

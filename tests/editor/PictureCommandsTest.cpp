@@ -73,12 +73,9 @@ TEST_F(PictureCommandsTest, FailuresGoToStandardErrorWithANonZeroExit)
     const QString target = path(u"target.jpg"_s);
 
     const QList<QStringList> failing = {
-        {u"picture"_s, u"size"_s, text},
-        {u"picture"_s, u"size"_s, path(u"missing.jpg"_s)},
-        {u"picture"_s, u"fit"_s, text, target},
-        {u"picture"_s, u"width"_s, text, u"100"_s},
-        {u"picture"_s, u"thumb"_s, text, target},
-        {u"picture"_s, u"rotate"_s, text, u"left"_s},
+        {u"picture"_s, u"size"_s, text},          {u"picture"_s, u"size"_s, path(u"missing.jpg"_s)},
+        {u"picture"_s, u"fit"_s, text, target},   {u"picture"_s, u"width"_s, text, u"100"_s},
+        {u"picture"_s, u"thumb"_s, text, target}, {u"picture"_s, u"rotate"_s, text, u"left"_s},
     };
     for (const QStringList& args : failing) {
         const Run run = cli(args);

@@ -1,5 +1,5 @@
-#include "editor/PictureTestImages.h"
 #include "editor/pictures/ReadJpegSize.h"
+#include "editor/PictureTestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "editor/pictures/ResizeJpegToWidth.h"
 #include "editor/PictureTestImages.h"
 #include "editor/pictures/ReadJpegSize.h"
-#include "editor/pictures/ResizeJpegToWidth.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ TEST_F(ResizeJpegToWidthTest, NarrowerWidthKeepsProportionsRoundedAndThePrevious
     const struct {
         int width, height, newWidth, newHeight;
     } cases[] = {
-        {800, 533, 300, 200},   // 199.875
-        {1000, 500, 295, 148},  // 147.5 rounds up
-        {1000, 498, 295, 147},  // 146.91
-        {640, 3, 10, 1},        // 0.05, at least one pixel
+        {800, 533, 300, 200},  // 199.875
+        {1000, 500, 295, 148}, // 147.5 rounds up
+        {1000, 498, 295, 147}, // 146.91
+        {640, 3, 10, 1},       // 0.05, at least one pixel
     };
     for (const auto& c : cases) {
         QFile::remove(previous);

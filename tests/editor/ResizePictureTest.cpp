@@ -1,7 +1,7 @@
+#include "editor/pictures/ResizePicture.h"
 #include "editor/PictureTestImages.h"
 #include "editor/pictures/ReadJpegSize.h"
 #include "editor/pictures/ResizeJpegToWidth.h"
-#include "editor/pictures/ResizePicture.h"
 #include "editor/pictures/SetJPGCompression.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +31,12 @@ TEST_F(ResizePictureTest, QualityComesFromTheSizeAndIsAtLeast65)
         qint64 size;
         int quality;
     } cases[] = {
-        {160000, 93}, // 93.125
-        {300000, 65}, // 49.67, raised
-        {500000, 65}, // 29.8, raised
-        {149001, 99},
-        {200000, 74}, // 74.5
-        {229230, 65}, // exactly 65.0002
-        {229231, 65}, // 64.9999, raised
+        {160000, 93},               // 93.125
+        {300000, 65},               // 49.67, raised
+        {500000, 65},               // 29.8, raised
+        {149001, 99}, {200000, 74}, // 74.5
+        {229230, 65},               // exactly 65.0002
+        {229231, 65},               // 64.9999, raised
     };
     for (const auto& c : cases)
         EXPECT_EQ(bq::SizeLimitQuality(c.size), c.quality) << c.size;

@@ -1,5 +1,5 @@
-#include "editor/PictureTestImages.h"
 #include "editor/pictures/RotatePicture.h"
+#include "editor/PictureTestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,8 @@ TEST(RotatePictureTest, LeftThenRightRestoresTheOrientationOfAFile)
     const QString file = dir.filePath(u"picture.jpg"_s);
     ASSERT_TRUE(WriteFile(file, EncodeRgb(Quadrants(64, 32), 95)));
 
-    for (const auto& [first, second] : {std::pair{bq::Rotation::Left, bq::Rotation::Right},
-                                        std::pair{bq::Rotation::Right, bq::Rotation::Left}}) {
+    for (const auto& [first, second] :
+         {std::pair{bq::Rotation::Left, bq::Rotation::Right}, std::pair{bq::Rotation::Right, bq::Rotation::Left}}) {
         ASSERT_TRUE(bq::RotateJpegFile(file, first));
         const QByteArray turned = ReadFile(file);
         const DecodedJpeg once = DecodeRgb(turned);

@@ -1,6 +1,6 @@
+#include "editor/pictures/resizedfile1.h"
 #include "editor/PictureTestImages.h"
 #include "editor/pictures/ReadJpegSize.h"
-#include "editor/pictures/resizedfile1.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ TEST_F(ThumbnailTest, WidthFollowsTheLimitAndTheTallPictureRule)
         int limit;
         int width;
     } cases[] = {
-        {{1000, 500}, 295, 295},   // 295 × 295 / 500 × 2 = 348.1 is above the limit
-        {{2000, 1500}, 295, 116},  // 116.03
-        {{250, 200}, 295, 250},    // not resized
-        {{295, 295}, 295, 295},    // 590
-        {{300, 1180}, 295, 148},   // 147.5 rounds up
-        {{800, 600}, 300, 300},    // the preview's limit: 300
-        {{100, 40000}, 10, 1},     // 0.005, at least one pixel
+        {{1000, 500}, 295, 295},  // 295 × 295 / 500 × 2 = 348.1 is above the limit
+        {{2000, 1500}, 295, 116}, // 116.03
+        {{250, 200}, 295, 250},   // not resized
+        {{295, 295}, 295, 295},   // 590
+        {{300, 1180}, 295, 148},  // 147.5 rounds up
+        {{800, 600}, 300, 300},   // the preview's limit: 300
+        {{100, 40000}, 10, 1},    // 0.005, at least one pixel
     };
     for (const auto& c : cases)
         EXPECT_EQ(bq::ThumbnailWidth(c.size, c.limit), c.width) << c.size.width() << "x" << c.size.height();
@@ -51,8 +51,8 @@ TEST_F(ThumbnailTest, WritesTheThumbnailFile)
         {{250, 200}, {250, 200}, 100},
     };
     for (const auto& c : cases) {
-        const bq::Result<QByteArray> jpeg =
-            bq::resizedfile1(thumbnail, bq::ThumbnailWidthLimit, PhotoLike(c.size.width(), c.size.height()));
+        const bq::Result<QByteArray> jpeg
+            = bq::resizedfile1(thumbnail, bq::ThumbnailWidthLimit, PhotoLike(c.size.width(), c.size.height()));
         ASSERT_TRUE(jpeg) << jpeg.errorText().toStdString();
         EXPECT_EQ(ReadFile(thumbnail), *jpeg);
         EXPECT_EQ(*bq::ReadJpegSize(thumbnail), c.thumbnail);

@@ -32,12 +32,12 @@ TEST(CategoryOrderTest, DepthFirstWithSiblingsInFileOrderAndParentPositions)
 {
     // Children listed before their parents and top levels interleaved, as a service may send.
     const QList<bq::CategoryEntry> input = {
-        category(11, 1, u"Könyv"_s),  // 0
-        category(1, 0, u"Könyvek"_s), // 1
-        category(2, 0, u"Zene"_s),    // 2
+        category(11, 1, u"Könyv"_s),     // 0
+        category(1, 0, u"Könyvek"_s),    // 1
+        category(2, 0, u"Zene"_s),       // 2
         category(12, 1, u"Képregény"_s), // 3
-        category(111, 11, u"Regény"_s), // 4
-        category(99, 77, u"Árva"_s),  // 5: its parent does not exist
+        category(111, 11, u"Regény"_s),  // 4
+        category(99, 77, u"Árva"_s),     // 5: its parent does not exist
         category(3, 0, u"Üres felső"_s), // 6
     };
     const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
@@ -75,7 +75,7 @@ TEST(CategoryOrderTest, TreeFileLineKIsEntryKOnAGeneratedTree)
 TEST(CategoryOrderTest, ACycleOfIdsNeverLoops)
 {
     const QList<bq::CategoryEntry> input = {category(5, 0, u"a"_s), category(6, 5, u"b"_s), category(5, 6, u"c"_s),
-                                       category(8, 9, u"d"_s), category(9, 8, u"e"_s)};
+                                            category(8, 9, u"d"_s), category(9, 8, u"e"_s)};
     const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
     EXPECT_LE(ordered.size(), input.size() * input.size());
     EXPECT_EQ(ordered.first().id, 5);
@@ -84,8 +84,8 @@ TEST(CategoryOrderTest, ACycleOfIdsNeverLoops)
 TEST(ReferenceListsTest, LookupsFollowTheTree)
 {
     bq::ReferenceLists lists;
-    lists.CategoryList = bq::BuildCategoryOrder({category(1, 0, u"Felső"_s), category(2, 1, u"Levél"_s),
-                                                 category(3, 0, u"Magányos"_s)});
+    lists.CategoryList = bq::BuildCategoryOrder(
+        {category(1, 0, u"Felső"_s), category(2, 1, u"Levél"_s), category(3, 0, u"Magányos"_s)});
     lists.CountryList = {{506, u"Magyarország"_s, 0}};
     lists.RegionList = {{1, u"Budapest"_s, 0}};
     lists.reindex();
@@ -106,8 +106,12 @@ TEST(ReferenceListsTest, LookupsFollowTheTree)
 TEST(CategoryFeeClassTest, EveryCategoryTakesTheFeeOfItsNearestListedAncestor)
 {
     const QList<bq::CategoryEntry> tree = bq::BuildCategoryOrder({
-        category(60, 0, u"Díjas"_s), category(600, 60, u"Alatta"_s), category(6000, 600, u"Mélyen"_s),
-        category(7, 0, u"Ingyenes"_s), category(1370, 7, u"Saját díj"_s), category(55, 0, u"Nulla"_s),
+        category(60, 0, u"Díjas"_s),
+        category(600, 60, u"Alatta"_s),
+        category(6000, 600, u"Mélyen"_s),
+        category(7, 0, u"Ingyenes"_s),
+        category(1370, 7, u"Saját díj"_s),
+        category(55, 0, u"Nulla"_s),
     });
     QStringList pairs;
     for (const bq::CategoryFeeClass& fee : bq::BuildCategoryFeeClassList(tree))

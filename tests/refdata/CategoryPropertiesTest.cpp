@@ -22,7 +22,7 @@ using propertyfixtures::category;
 using propertyfixtures::describe;
 
 bq::CategoryPropertyDefinition definition(qint32 id, const QString& description, qint32 type, qint32 feature,
-                                    QList<bq::PropertyOption> options = {})
+                                          QList<bq::PropertyOption> options = {})
 {
     return bq::CategoryPropertyDefinition{id, description, type, feature, std::move(options)};
 }
@@ -32,8 +32,7 @@ bq::CategoryPropertyDefinition definition(qint32 id, const QString& description,
 bq::ReferenceLists sampleLists()
 {
     bq::ReferenceLists lists;
-    lists.CategoryList = {category(10, {101, 102, 103}), category(20, {}), category(30, {101}),
-                          category(30, {102})};
+    lists.CategoryList = {category(10, {101, 102, 103}), category(20, {}), category(30, {101}), category(30, {102})};
     lists.PropertyDefinitionList = {
         definition(101, u"Méret"_s, 1, 1, {{7, u"Kicsi"_s}, {8, u"Nagy"_s}}),
         definition(102, u"Szín"_s, 0, 0),
@@ -79,9 +78,8 @@ TEST_F(CategoryPropertiesTest, SavingReplacesTheListingsRowsAndKeepsValuesAsType
     ASSERT_TRUE(store().SaveCSPDB(5, {{101, u"7"_s}, {102, u"régi"_s}, {103, u"x"_s}}).ok());
     ASSERT_TRUE(store().SaveCSPDB(6, {{102, u"másik"_s}}).ok());
 
-    const bq::SelectedPropertyList values = {{103, u"O'Neil'); DELETE FROM CatSpecProp; --"_s},
-                                             {101, u"8"_s},
-                                             {102, u"a;b:c \"idéz\""_s}};
+    const bq::SelectedPropertyList values
+        = {{103, u"O'Neil'); DELETE FROM CatSpecProp; --"_s}, {101, u"8"_s}, {102, u"a;b:c \"idéz\""_s}};
     ASSERT_TRUE(store().SaveCSPDB(5, values).ok());
     EXPECT_EQ(rowsOf(5), describe(values));
     EXPECT_EQ(rowsOf(6), u"102=másik"_s);
@@ -229,7 +227,7 @@ TEST(CategoryPropertyLayoutTest, ColumnsOfFifteenRowsWithLabelAndControlSideBySi
         QPoint control;
     };
     const Expected expected[] = {
-        {0, {12, 27}, {120, 27}},  {14, {12, 377}, {120, 377}}, {15, {312, 27}, {420, 27}},
+        {0, {12, 27}, {120, 27}},     {14, {12, 377}, {120, 377}}, {15, {312, 27}, {420, 27}},
         {29, {312, 377}, {420, 377}}, {30, {612, 27}, {720, 27}},
     };
     for (const Expected& e : expected) {

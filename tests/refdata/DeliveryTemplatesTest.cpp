@@ -1,7 +1,7 @@
+#include "refdata/DeliveryTemplates.h"
 #include "bulk/BulkFieldTable.h"
 #include "bulk/LoadDeliveryTemplates.h"
 #include "core/TextHelpers.h"
-#include "refdata/DeliveryTemplates.h"
 #include "service/WireTypes.h"
 #include "support/TestFolders.h"
 
@@ -58,10 +58,12 @@ protected:
 
 TEST_F(DeliveryTemplatesTest, WritesBothFilesAndLoadsThemBack)
 {
-    ASSERT_TRUE(files.write({makeTemplate(7, u"Alap"_s, u"Postán vagy futárral"_s, 2),
-                             makeTemplate(9, u"Ingyenes"_s, u"Átvétel"_s, 1)})
+    ASSERT_TRUE(files
+                    .write({makeTemplate(7, u"Alap"_s, u"Postán vagy futárral"_s, 2),
+                            makeTemplate(9, u"Ingyenes"_s, u"Átvétel"_s, 1)})
                     .ok());
-    EXPECT_EQ(bytesOf(files.templatesFile()), QByteArray("7;'Alap';'Post\xE1n vagy fut\xE1rral'\r\n9;'Ingyenes';'\xC1tv\xE9tel'\r\n"));
+    EXPECT_EQ(bytesOf(files.templatesFile()),
+              QByteArray("7;'Alap';'Post\xE1n vagy fut\xE1rral'\r\n9;'Ingyenes';'\xC1tv\xE9tel'\r\n"));
     EXPECT_EQ(bytesOf(files.itemsFile()).split('\n').first(), QByteArray("7;70;1;'Posta 0';1000;1;2;3;4;5;6\r"));
 
     ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
@@ -79,8 +81,9 @@ TEST_F(DeliveryTemplatesTest, WritesBothFilesAndLoadsThemBack)
 
 TEST_F(DeliveryTemplatesTest, EmptyNamesSemicolonsAndQuotesReadBackAsStored)
 {
-    ASSERT_TRUE(files.write({makeTemplate(1, QString(), u"leírás"_s, 0), makeTemplate(2, u"Bolt; hétvégén"_s, u"x"_s, 0),
-                             makeTemplate(3, u"Józsi's"_s, u"y"_s, 0)})
+    ASSERT_TRUE(files
+                    .write({makeTemplate(1, QString(), u"leírás"_s, 0), makeTemplate(2, u"Bolt; hétvégén"_s, u"x"_s, 0),
+                            makeTemplate(3, u"Józsi's"_s, u"y"_s, 0)})
                     .ok());
     ASSERT_TRUE(bq::LoadDeliveryTemplates(files, list, bulk).ok());
     ASSERT_EQ(list.size(), 3);

@@ -1,5 +1,5 @@
-#include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ReferenceListLoader.h"
+#include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ReferenceLists.h"
 #include "support/TestFolders.h"
 
@@ -23,11 +23,12 @@ protected:
     void SetUp() override
     {
         // Windows-1250 bytes as the caches hold them.
-        write(files.categories, "1;0;Ruha\r\n"
-                                "2;1;  Kab\xE1t  \r\n"
-                                "3;1;Cip\xF5; f\xE9rfi\r\n"
-                                "4;2;T\xE9li\r\n"
-                                "5;77;\xC1rva\r\n");
+        write(files.categories,
+              "1;0;Ruha\r\n"
+              "2;1;  Kab\xE1t  \r\n"
+              "3;1;Cip\xF5; f\xE9rfi\r\n"
+              "4;2;T\xE9li\r\n"
+              "5;77;\xC1rva\r\n");
         write(files.categoryProperties, "1;10\r\n2;10\r\n4;10\r\n4;20\r\n3;20\r\n");
         write(files.properties, "10;'M\xE9ret';1;1\r\n20;'Gy\xE1rt\xF3''s';0;0\r\n");
         write(files.options, "10;101;'S'\r\n10;102;'M''L'\r\n20;201;'nem jelenik meg'\r\n");

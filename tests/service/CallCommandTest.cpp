@@ -22,13 +22,13 @@ CliRun RunCli(const QStringList& arguments)
     QProcess cli;
     cli.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path()} + arguments);
     cli.waitForFinished(60000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+            QString::fromUtf8(cli.readAllStandardError())};
 }
 
 class CallCommandTest : public SimTestSuite {
 protected:
 };
-
 
 TEST_F(CallCommandTest, PrintsEveryOutParameterWithRecordsIndented)
 {

@@ -1,7 +1,7 @@
 // DownloadToFile against the picture addresses of a real marlio-sim.
+#include "service/DownloadToFile.h"
 #include "core/ScriptedInteraction.h"
 #include "core/TextHelpers.h"
-#include "service/DownloadToFile.h"
 #include "service/MarlioServerPort.h"
 #include "support/MarlioSimProcess.h"
 #include "support/TestJpeg.h"

@@ -1,3 +1,4 @@
+#include "service/LoginFlow.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
@@ -5,7 +6,6 @@
 #include "refdata/ReferenceDataRefresh.h"
 #include "refdata/ReferenceLists.h"
 #include "service/AdapterAddress.h"
-#include "service/LoginFlow.h"
 #include "service/LoginSession.h"
 #include "service/MarlioServerPort.h"
 #include "support/SimTestSuite.h"

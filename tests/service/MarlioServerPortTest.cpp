@@ -1,8 +1,7 @@
 // Every operation of the port against a real marlio-sim.
-#include "core/TextHelpers.h"
 #include "service/MarlioServerPort.h"
+#include "core/TextHelpers.h"
 #include "support/SimTestSuite.h"
-
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@ const QString DemoDigest = bq::Md5Hex("demo");
 
 class MarlioServerPortTest : public SimTestSuite {
 protected:
-
     bq::MarlioServerPort& port() { return m_port; }
 
     static bq::marlioproduct ValidListing()
@@ -55,7 +53,6 @@ protected:
 
     bq::MarlioServerPort m_port{s_sim->config(), std::chrono::seconds(30)};
 };
-
 
 TEST_F(MarlioServerPortTest, LoginTellsTheThreeOutcomesApart)
 {
@@ -155,7 +152,11 @@ TEST_F(MarlioServerPortTest, UploadAcceptsAValidListingAndRefusesFaultyOnes)
         {"no title", [](bq::marlioproduct& p) { p.product_title.clear(); }, "megnevezés"},
         {"category with children", [](bq::marlioproduct& p) { p.product_category_id = 1001; }, "kategória"},
         {"mandatory property", [](bq::marlioproduct& p) { p.product_csp.clear(); }, "kötelező"},
-        {"not a jpeg", [](bq::marlioproduct& p) { p.product_image->append({1, "GIF89a", {}}); }, "JPEG"},
+        {"not a jpeg",
+         [](bq::marlioproduct& p) {
+             p.product_image->append({1, "GIF89a", {}});
+         },
+         "JPEG"},
         {"foreign template", [](bq::marlioproduct& p) { p.product_delivery_template_id = 504; }, "sablon"},
     };
     for (const Case& c : cases) {
@@ -166,8 +167,8 @@ TEST_F(MarlioServerPortTest, UploadAcceptsAValidListingAndRefusesFaultyOnes)
         EXPECT_NE(refused->returncode, 1) << c.name;
         ASSERT_TRUE(refused->result.has_value()) << c.name;
         EXPECT_EQ(refused->result->product_id, 0) << c.name;
-        EXPECT_TRUE(refused->result->returntext.contains(QString::fromUtf8(c.text))) << c.name << ": "
-            << refused->result->returntext.toStdString();
+        EXPECT_TRUE(refused->result->returntext.contains(QString::fromUtf8(c.text)))
+            << c.name << ": " << refused->result->returntext.toStdString();
     }
 
     const auto wrongPassword = port().doupload(Demo, bq::Md5Hex("x"), ValidListing());

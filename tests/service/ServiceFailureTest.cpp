@@ -25,9 +25,7 @@ protected:
         const auto answer = port.getversions(0);
         return answer.ok() ? bq::Status() : answer.error();
     }
-
 };
-
 
 TEST_F(InjectedFaults, EachKindArrivesAsAnErrorOfItsOwn)
 {
@@ -49,8 +47,8 @@ TEST_F(InjectedFaults, EachKindArrivesAsAnErrorOfItsOwn)
         ASSERT_TRUE(s_sim->injectFaults(QString::fromUtf8(c.plan)));
         const bq::Status failed = Versions();
         ASSERT_FALSE(failed.ok()) << c.plan;
-        EXPECT_TRUE(failed.errorText().contains(QString::fromUtf8(c.text))) << c.plan << ": "
-                                                                            << failed.errorText().toStdString();
+        EXPECT_TRUE(failed.errorText().contains(QString::fromUtf8(c.text)))
+            << c.plan << ": " << failed.errorText().toStdString();
         ASSERT_TRUE(s_sim->clearFaults());
         EXPECT_TRUE(Versions().ok()) << c.plan;
     }
@@ -87,7 +85,8 @@ TEST(ServiceFailure, NoServiceListening)
     bq::MarlioServerPort client({url, bq::DefaultServiceNamespace(url)}, std::chrono::seconds(5));
     const auto answer = client.getversions(0);
     ASSERT_FALSE(answer.ok());
-    EXPECT_TRUE(answer.errorText().startsWith(u"Nem sikerült kapcsolódni a Marlio szolgáltatáshoz (http://127.0.0.1:"_s))
+    EXPECT_TRUE(
+        answer.errorText().startsWith(u"Nem sikerült kapcsolódni a Marlio szolgáltatáshoz (http://127.0.0.1:"_s))
         << answer.errorText().toStdString();
 }
 
@@ -118,7 +117,7 @@ TEST(ServiceFailure, DescriptionMustNameAUsableEndpoint)
     const QUrl secure(u"https://piac.example/MarlioWsdl.wsdl?3_5_4"_s);
     const auto wsdl = [](const char* location) -> QByteArray {
         return "<d xmlns:s='http://schemas.xmlsoap.org/wsdl/soap/'><s:address location='" + QByteArray(location)
-               + "'/></d>";
+            + "'/></d>";
     };
     const auto absolute = bq::ReadServiceEndpoint(wsdl("http://piac.example:81/soap"), plain);
     ASSERT_TRUE(absolute.ok()) << absolute.errorText().toStdString();
@@ -139,9 +138,9 @@ TEST(ServiceFailure, UntrustedCertificateIsRefused)
     QTemporaryDir folder;
     const QString certificate = folder.filePath(u"cert.pem"_s);
     const QString key = folder.filePath(u"key.pem"_s);
-    ASSERT_EQ(QProcess::execute(openssl, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s,
-                                          u"2"_s, u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s,
-                                          certificate}),
+    ASSERT_EQ(QProcess::execute(openssl,
+                                {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
+                                 u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, certificate}),
               0);
     MarlioSimProcess sim;
     ASSERT_TRUE(sim.start({u"--tls-cert"_s, certificate, u"--tls-key"_s, key})) << sim.lastOutput().toStdString();

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename Answer>
-bq::Result<Answer> Read(QLatin1StringView operation, const QByteArray& xml)
+template <typename Answer> bq::Result<Answer> Read(QLatin1StringView operation, const QByteArray& xml)
 {
     const auto document = bq::SoapDocument::Parse(xml);
     if (!document)
@@ -22,8 +21,7 @@ bq::Result<Answer> Read(QLatin1StringView operation, const QByteArray& xml)
     return answer;
 }
 
-template <typename Answer>
-QByteArray Written(QLatin1StringView operation, const Answer& answer)
+template <typename Answer> QByteArray Written(QLatin1StringView operation, const Answer& answer)
 {
     const bq::WireOperation* op = bq::FindMarlioOperation(QString(operation));
     return bq::SoapMessageWriter(u"urn:test:marlio"_s).write(op->name + u"Response"_s, *op->answer, &answer);
@@ -33,8 +31,8 @@ QByteArray Envelope(const QByteArray& body, const QByteArray& xsi = "http://www.
                     const QByteArray& xsd = "http://www.w3.org/2001/XMLSchema")
 {
     return "<?xml version='1.0'?><S:Envelope xmlns:S='http://schemas.xmlsoap.org/soap/envelope/' "
-           "xmlns:E='http://schemas.xmlsoap.org/soap/encoding/' xmlns:xsi='" + xsi + "' xmlns:xsd='" + xsd
-           + "'><S:Body>" + body + "</S:Body></S:Envelope>";
+           "xmlns:E='http://schemas.xmlsoap.org/soap/encoding/' xmlns:xsi='"
+        + xsi + "' xmlns:xsd='" + xsd + "'><S:Body>" + body + "</S:Body></S:Envelope>";
 }
 
 TEST(SoapAnswer, MultiReferenceAnswerReadsBackEveryField)
@@ -79,7 +77,8 @@ TEST(SoapAnswer, MultiReferenceAnswerReadsBackEveryField)
 TEST(SoapAnswer, NestedArraysOfReferenceDataReadBack)
 {
     bq::CategoriesAnswer sent{1, u"OK"_s, {{1001, 0, u"Antikvitás"_s, {}}, {1002, 1001, u"Bútor"_s, {{1}, {9}}}}, 77};
-    const auto read = Read<bq::CategoriesAnswer>(bq::Operation::getcategories, Written(bq::Operation::getcategories, sent));
+    const auto read
+        = Read<bq::CategoriesAnswer>(bq::Operation::getcategories, Written(bq::Operation::getcategories, sent));
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
     ASSERT_EQ(read->data.size(), 2);
     EXPECT_EQ(read->data.at(1).category_parent_id, 1001);
@@ -115,7 +114,7 @@ struct SchemaCase {
     const char* nilAttribute;
 };
 
-class SoapAnswerSchemas : public ::testing::TestWithParam<SchemaCase> {};
+class SoapAnswerSchemas : public ::testing::TestWithParam<SchemaCase> { };
 
 TEST_P(SoapAnswerSchemas, TypeAndNilAttributesOfEverySchemaNamespaceAreUnderstood)
 {
@@ -123,8 +122,10 @@ TEST_P(SoapAnswerSchemas, TypeAndNilAttributesOfEverySchemaNamespaceAreUnderstoo
     const QByteArray body = "<m:douploadResponse xmlns:m='urn:x'>"
                             "<returncode xsi:type='xsd:int'>2</returncode>"
                             "<returntext xsi:type='xsd:base64Binary'>SGliw6FzIGplbHN6w7Mh</returntext>"
-                            "<result " + QByteArray(schema.nilAttribute) + "/>"
-                            "</m:douploadResponse>";
+                            "<result "
+        + QByteArray(schema.nilAttribute)
+        + "/>"
+          "</m:douploadResponse>";
     const auto read = Read<bq::DouploadAnswer>(bq::Operation::doupload, Envelope(body, schema.instance, schema.schema));
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
     EXPECT_EQ(read->returncode, 2);
@@ -132,14 +133,13 @@ TEST_P(SoapAnswerSchemas, TypeAndNilAttributesOfEverySchemaNamespaceAreUnderstoo
     EXPECT_FALSE(read->result.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , SoapAnswerSchemas,
-    ::testing::Values(SchemaCase{"http://www.w3.org/1999/XMLSchema-instance", "http://www.w3.org/1999/XMLSchema",
-                                 "xsi:null='1'"},
-                      SchemaCase{"http://www.w3.org/2000/10/XMLSchema-instance", "http://www.w3.org/2000/10/XMLSchema",
-                                 "xsi:null='true'"},
-                      SchemaCase{"http://www.w3.org/2001/XMLSchema-instance", "http://www.w3.org/2001/XMLSchema",
-                                 "xsi:nil='true'"}));
+INSTANTIATE_TEST_SUITE_P(, SoapAnswerSchemas,
+                         ::testing::Values(SchemaCase{"http://www.w3.org/1999/XMLSchema-instance",
+                                                      "http://www.w3.org/1999/XMLSchema", "xsi:null='1'"},
+                                           SchemaCase{"http://www.w3.org/2000/10/XMLSchema-instance",
+                                                      "http://www.w3.org/2000/10/XMLSchema", "xsi:null='true'"},
+                                           SchemaCase{"http://www.w3.org/2001/XMLSchema-instance",
+                                                      "http://www.w3.org/2001/XMLSchema", "xsi:nil='true'"}));
 
 TEST(SoapAnswer, FaultCarriesItsCodeAndText)
 {
@@ -157,7 +157,7 @@ struct MalformedCase {
     const char* errorPart;
 };
 
-class SoapAnswerMalformed : public ::testing::TestWithParam<MalformedCase> {};
+class SoapAnswerMalformed : public ::testing::TestWithParam<MalformedCase> { };
 
 TEST_P(SoapAnswerMalformed, IsAnErrorWithAClearText)
 {

@@ -40,7 +40,8 @@ TEST(SoapInterop, SoapLiteClientUnderstandsMarlioSim)
     ASSERT_TRUE(client.waitForFinished(60000));
     const QString output = QString::fromUtf8(client.readAllStandardOutput());
     ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
-    EXPECT_EQ(output, u"qor_version=27\nregions=21\nregion20=Budapest\nuserbase_id=1001\nupload=1 tmpid=77 product_id=yes\n"_s);
+    EXPECT_EQ(output,
+              u"qor_version=27\nregions=21\nregion20=Budapest\nuserbase_id=1001\nupload=1 tmpid=77 product_id=yes\n"_s);
 
     // The listing it sent inline is stored as sent.
     bq::MarlioServerPort port(sim.config(), std::chrono::seconds(30));

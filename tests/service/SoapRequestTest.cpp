@@ -15,8 +15,7 @@ namespace {
 
 const QString Namespace = u"urn:test:marlio"_s;
 
-template <typename Params>
-QString Request(QLatin1StringView operation, const Params& params)
+template <typename Params> QString Request(QLatin1StringView operation, const Params& params)
 {
     const bq::WireOperation* op = bq::FindMarlioOperation(QString(operation));
     return CanonicalXml(bq::SoapMessageWriter(Namespace).write(op->name, *op->params, &params));
@@ -139,15 +138,18 @@ TEST(SoapRequest, PictureArrayIsWrittenOnlyOnceAssigned)
     product.product_image = bq::Array_Of_marlioimage{}; // the upload assigns it even without pictures
     const QString assigned = Request(bq::Operation::doupload, bq::DouploadParams{u"demo"_s, u"d"_s, product});
     EXPECT_TRUE(assigned.contains(u"{}product_image {}href=\"#2\""_s));
-    EXPECT_TRUE(assigned.contains(u"{http://schemas.xmlsoap.org/soap/encoding/}arrayType=\"{urn:test:marlio}marlioimage[0]\""_s));
+    EXPECT_TRUE(assigned.contains(
+        u"{http://schemas.xmlsoap.org/soap/encoding/}arrayType=\"{urn:test:marlio}marlioimage[0]\""_s));
 }
 
 TEST(SoapRequest, PostsToTheDescribedEndpointWithSoapActionAndContentType)
 {
     CannedHttpServer server;
     server.serveDescription(u"/elsewhere/soap"_s);
-    server.answer(u"/elsewhere/soap"_s, 200, bq::SoapMessageWriter(Namespace).write(
-        u"getversionsResponse"_s, *bq::FindMarlioOperation(u"getversions")->answer, std::make_shared<bq::VersionsAnswer>().get()));
+    server.answer(u"/elsewhere/soap"_s, 200,
+                  bq::SoapMessageWriter(Namespace).write(u"getversionsResponse"_s,
+                                                         *bq::FindMarlioOperation(u"getversions")->answer,
+                                                         std::make_shared<bq::VersionsAnswer>().get()));
     bq::MarlioServerPort port({QUrl(server.baseUrl()), Namespace}, std::chrono::seconds(10));
 
     ASSERT_TRUE(port.getversions(0).ok());

@@ -56,8 +56,8 @@ TEST(MarlioSim, UploadedListingOutlivesARestart)
 TEST(MarlioSim, GeneratesLargeDataOnRequest)
 {
     MarlioSimProcess sim;
-    ASSERT_TRUE(sim.start({u"--generate-categories"_s, u"1500"_s, u"--generate-listings"_s, u"300"_s,
-                           u"--generate-sold"_s, u"40"_s}))
+    ASSERT_TRUE(sim.start(
+        {u"--generate-categories"_s, u"1500"_s, u"--generate-listings"_s, u"300"_s, u"--generate-sold"_s, u"40"_s}))
         << sim.lastOutput().toStdString();
     auto port = Port(sim);
     const auto categories = port.getcategories(1);
@@ -109,7 +109,8 @@ TEST(MarlioSim, DescriptionNamesItsEndpointAndEveryOperation)
     ASSERT_TRUE(endpoint.ok()) << endpoint.errorText().toStdString();
     EXPECT_EQ(endpoint->toString(), sim.baseUrl() + u"/soap"_s);
     for (const bq::WireOperation& operation : bq::MarlioOperations()) {
-        const QByteArray action = "soapAction=\"" + sim.config().namespaceUri.toUtf8() + '/' + operation.name.toUtf8() + '"';
+        const QByteArray action
+            = "soapAction=\"" + sim.config().namespaceUri.toUtf8() + '/' + operation.name.toUtf8() + '"';
         EXPECT_TRUE(wsdl.body.contains(action)) << operation.name.toStdString();
     }
 }
@@ -131,12 +132,18 @@ TEST(MarlioSim, RefusesCallsThatBreakTheProtocol)
     const Case cases[] = {
         {"correct", {{"Content-Type", xml}, {"SOAPAction", "\"urn:m/getversions\""}}, call, ""},
         {"action without quotes", {{"Content-Type", xml}, {"SOAPAction", "urn:m/getversions"}}, call, "SOAPAction"},
-        {"action of another namespace", {{"Content-Type", xml}, {"SOAPAction", "\"urn:n/getversions\""}}, call,
+        {"action of another namespace",
+         {{"Content-Type", xml}, {"SOAPAction", "\"urn:n/getversions\""}},
+         call,
          "SOAPAction"},
-        {"not xml", {{"Content-Type", "application/json"}, {"SOAPAction", "\"urn:m/getversions\""}}, call,
+        {"not xml",
+         {{"Content-Type", "application/json"}, {"SOAPAction", "\"urn:m/getversions\""}},
+         call,
          "tartalomtípus"},
-        {"unknown operation", {{"Content-Type", xml}, {"SOAPAction", "\"urn:m/x\""}},
-         QByteArray(call).replace("getversions", "x"), "Ismeretlen művelet"},
+        {"unknown operation",
+         {{"Content-Type", xml}, {"SOAPAction", "\"urn:m/x\""}},
+         QByteArray(call).replace("getversions", "x"),
+         "Ismeretlen művelet"},
     };
     for (const Case& c : cases) {
         const MarlioSimProcess::Reply reply = sim.request("POST", u"/soap"_s, c.body, c.headers);

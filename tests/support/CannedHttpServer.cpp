@@ -31,15 +31,16 @@ QString CannedHttpServer::baseUrl() const
 
 void CannedHttpServer::answer(const QString& path, int status, const QByteArray& body, const QByteArray& contentType)
 {
-    m_responses.insert(path, "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Type: " + contentType
-                                 + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    m_responses.insert(path,
+                       "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Type: " + contentType
+                           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
 }
 
 void CannedHttpServer::serveDescription(const QString& endpointPath)
 {
-    const QString description =
-        u"<definitions xmlns='http://schemas.xmlsoap.org/wsdl/' xmlns:soap='http://schemas.xmlsoap.org/wsdl/soap/'>"
-        "<service name='MarlioServer'><port name='MarlioServerPort'><soap:address location='"_s
+    const QString description
+        = u"<definitions xmlns='http://schemas.xmlsoap.org/wsdl/' xmlns:soap='http://schemas.xmlsoap.org/wsdl/soap/'>"
+          "<service name='MarlioServer'><port name='MarlioServerPort'><soap:address location='"_s
         + baseUrl() + endpointPath + u"'/></port></service></definitions>"_s;
     answer(u"/MarlioWsdl.wsdl?3_5_4"_s, 200, description.toUtf8());
 }

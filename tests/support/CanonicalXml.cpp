@@ -49,7 +49,8 @@ QString CanonicalXml(const QByteArray& xml)
             }
             attributes.sort();
             lines.append(QString(depth * 2, u' ') + u'{' + reader.namespaceUri().toString() + u'}'
-                         + reader.name().toString() + (attributes.isEmpty() ? QString() : u' ' + attributes.join(u' ')));
+                         + reader.name().toString()
+                         + (attributes.isEmpty() ? QString() : u' ' + attributes.join(u' ')));
             ++depth;
             break;
         }

@@ -33,7 +33,7 @@ public:
         QString serviceUrl{};
     };
 
-    explicit DesktopProgramFixture(const Options& options) : DesktopProgramFixture(QString(), options) {}
+    explicit DesktopProgramFixture(const Options& options) : DesktopProgramFixture(QString(), options) { }
 
     DesktopProgramFixture(const QString& base, const Options& options)
     {
@@ -66,11 +66,7 @@ public:
     const ApplicationWindows& windows() const { return m_program->windows(); }
     MainWindow& main() const { return m_program->mainWindow(); }
 
-    template <typename T>
-    T* find(const QString& name) const
-    {
-        return main().findChild<T*>(name);
-    }
+    template <typename T> T* find(const QString& name) const { return main().findChild<T*>(name); }
 
     QTableView* grid(const QString& name) const { return find<QTableView>(name); }
     static bq::PagedSqlModel& model(QTableView* view) { return *static_cast<bq::PagedSqlModel*>(view->model()); }

@@ -14,7 +14,8 @@
 class ListingsDatabase {
 public:
     explicit ListingsDatabase(bq::DatabaseKind kind = bq::DatabaseKind::Listings)
-        : path(dir.filePath(kind == bq::DatabaseKind::Sold ? QStringLiteral("sold.vdb") : QStringLiteral("listings.vdb")))
+        : path(
+            dir.filePath(kind == bq::DatabaseKind::Sold ? QStringLiteral("sold.vdb") : QStringLiteral("listings.vdb")))
     {
         created = bq::CreateEmptyDatabase(path, kind).ok() && connection.open(path).ok();
     }
@@ -47,7 +48,8 @@ public:
         return query.value(0);
     }
 
-    qint64 count(const QString& condition = QStringLiteral("1"), const QString& table = QStringLiteral("MarlioQor")) const
+    qint64 count(const QString& condition = QStringLiteral("1"),
+                 const QString& table = QStringLiteral("MarlioQor")) const
     {
         QSqlQuery query(connection.database());
         if (!query.exec(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ") + condition)

@@ -64,8 +64,7 @@ bq::ServiceConfig MarlioSimProcess::config() const
     return {QUrl(m_baseUrl), bq::DefaultServiceNamespace(QUrl(m_baseUrl))};
 }
 
-MarlioSimProcess::Reply MarlioSimProcess::request(const QByteArray& method, const QString& path,
-                                                  const QByteArray& body,
+MarlioSimProcess::Reply MarlioSimProcess::request(const QByteArray& method, const QString& path, const QByteArray& body,
                                                   const QList<std::pair<QByteArray, QByteArray>>& headers) const
 {
     QNetworkAccessManager network;

@@ -1,7 +1,7 @@
+#include "upload/CheckListingsForUpload.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "refdata/ReferenceLists.h"
-#include "upload/CheckListingsForUpload.h"
 #include "support/ListingsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,15 @@ protected:
     // A listing in the waiting state that passes every rule unless `changes` say otherwise.
     qint64 listing(QVariantMap changes = {})
     {
-        QVariantMap row{{u"ProductName"_s, u"termék"_s}, {u"ProductUpsetPrice"_s, 1000}, {u"ProductMinPrice"_s, 1000},
-                        {u"ProductFixPrice"_s, 0}, {u"ProductQt"_s, 1}, {u"ProductDesc"_s, u"leírás"_s},
-                        {u"Category"_s, 11}, {u"Warranty"_s, 1}, {u"Uploaded"_s, u"c"_s}};
+        QVariantMap row{{u"ProductName"_s, u"termék"_s},
+                        {u"ProductUpsetPrice"_s, 1000},
+                        {u"ProductMinPrice"_s, 1000},
+                        {u"ProductFixPrice"_s, 0},
+                        {u"ProductQt"_s, 1},
+                        {u"ProductDesc"_s, u"leírás"_s},
+                        {u"Category"_s, 11},
+                        {u"Warranty"_s, 1},
+                        {u"Uploaded"_s, u"c"_s}};
         row.insert(changes);
         return db.insert(row);
     }

@@ -1,7 +1,7 @@
-#include "core/MessageTable.h"
-#include "core/DateTimeText.h"
-#include "refdata/ReferenceLists.h"
 #include "upload/UploadCheckRules.h"
+#include "core/DateTimeText.h"
+#include "core/MessageTable.h"
+#include "refdata/ReferenceLists.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"passes", [](auto&) {}, QString()},
         Case{"minimum below start", [](auto& r) { r.minimumPrice = 800; }, u"Minimálár hiba!"_s},
         Case{"fixed below minimum, minimum above start",
-             [](auto& r) { r.minimumPrice = 1500; r.fixPrice = 1200; }, u"Fixár kisebb mint a minimálár!"_s},
+             [](auto& r) {
+                 r.minimumPrice = 1500;
+                 r.fixPrice = 1200;
+             },
+             u"Fixár kisebb mint a minimálár!"_s},
         Case{"several pieces at one fixed price pass",
-             [](auto& r) { r.quantity = 3; r.startPrice = r.minimumPrice = r.fixPrice = 5000; }, QString()},
+             [](auto& r) {
+                 r.quantity = 3;
+                 r.startPrice = r.minimumPrice = r.fixPrice = 5000;
+             },
+             QString()},
         Case{"several pieces without fixed price",
-             [](auto& r) { r.quantity = 3; r.startPrice = r.minimumPrice = 5000; }, u"Ápr. 6-tól nincs holland aukció"_s},
+             [](auto& r) {
+                 r.quantity = 3;
+                 r.startPrice = r.minimumPrice = 5000;
+             },
+             u"Ápr. 6-tól nincs holland aukció"_s},
         Case{"start time 0", [](auto& r) { r.startTime = u"0"_s; }, QString()},
         Case{"start time in the past", [](auto& r) { r.startTime = past(); }, u"Múltbeli aukciókezdés!"_s},
         Case{"start time ahead", [](auto& r) { r.startTime = ahead(); }, QString()},
@@ -93,14 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown category", [](auto& r) { r.category = 99; }, u"Érvénytelen kategória"_s},
         Case{"no warranty", [](auto& r) { r.warranty = 0; }, u"Garancia Kötelező!"_s},
         Case{"description, third picture and warranty",
-             [](auto& r) { r.description.clear(); r.pictureBytes[2] = 150001; r.warranty = 0; },
-             u"Nincs termékleírás! etc... etc..."_s},
-        Case{"every rule but the dutch one",
              [](auto& r) {
-                 r.startPrice = 2000; r.minimumPrice = 1500; r.fixPrice = 1200; r.startTime = past();
-                 r.description.clear(); r.pictureBytes.fill(150001); r.category = 0; r.warranty = 0;
+                 r.description.clear();
+                 r.pictureBytes[2] = 150001;
+                 r.warranty = 0;
              },
-             u"Fixár kisebb mint a minimálár! etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc..."_s}),
+             u"Nincs termékleírás! etc... etc..."_s},
+        Case{
+            "every rule but the dutch one",
+            [](auto& r) {
+                r.startPrice = 2000;
+                r.minimumPrice = 1500;
+                r.fixPrice = 1200;
+                r.startTime = past();
+                r.description.clear();
+                r.pictureBytes.fill(150001);
+                r.category = 0;
+                r.warranty = 0;
+            },
+            u"Fixár kisebb mint a minimálár! etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc... etc..."_s}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         for (char& c : name)

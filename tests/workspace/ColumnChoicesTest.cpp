@@ -26,15 +26,16 @@ TEST(ColumnChoices, TheStoredFormReadsBackAndSkipsBrokenEntries)
 
 TEST(ColumnChoices, TheChosenListPutsTheVisibleEntriesFirst)
 {
-    const bq::ColumnChoiceList chosen = bq::BuildChosenList(
-        kCurrent, {u"ID"_s, u"Terméknév"_s, u"Ország"_s}, {u"Darabszám"_s, u"nincs ilyen"_s, u"Fixár / villámár"_s});
-    EXPECT_EQ(chosen, (bq::ColumnChoiceList{
-                          {u"ID"_s, u"ID"_s, true, 4, 1},
-                          {u"Terméknév"_s, u"ProductName"_s, true, 0, 2},
-                          {u"Ország"_s, u"Country"_s, true, 2, 3},
-                          {u"Darabszám"_s, u"ProductQt"_s, false, 1, 4},
-                          {u"Fixár / villámár"_s, u"ProductFixPrice"_s, false, 3, 5},
-                      }));
+    const bq::ColumnChoiceList chosen = bq::BuildChosenList(kCurrent, {u"ID"_s, u"Terméknév"_s, u"Ország"_s},
+                                                            {u"Darabszám"_s, u"nincs ilyen"_s, u"Fixár / villámár"_s});
+    EXPECT_EQ(chosen,
+              (bq::ColumnChoiceList{
+                  {u"ID"_s, u"ID"_s, true, 4, 1},
+                  {u"Terméknév"_s, u"ProductName"_s, true, 0, 2},
+                  {u"Ország"_s, u"Country"_s, true, 2, 3},
+                  {u"Darabszám"_s, u"ProductQt"_s, false, 1, 4},
+                  {u"Fixár / villámár"_s, u"ProductFixPrice"_s, false, 3, 5},
+              }));
 }
 
 TEST(ColumnChoices, ApplyingSkipsUnknownFieldsAndKeepsTheOthersAfterThePlacedOnes)

@@ -1,6 +1,6 @@
 #include "workspace/HungarianOrder.h"
-#include "workspace/PagedSqlModel.h"
 #include "support/ListingsDatabase.h"
+#include "workspace/PagedSqlModel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ TEST(HungarianOrderTest, SortsTextColumnsInHungarianAlphabeticalOrder)
 {
     ListingsDatabase db;
     ASSERT_TRUE(db.created);
-    for (const QString& title : {u"Zsák"_s, u"Cukor"_s, u"Ózd"_s, u"Csiga"_s, u"alma"_s, u"Zebra"_s, u"Árvíztűrő"_s,
-                                 u"Olló"_s, u"Czeh"_s})
+    for (const QString& title :
+         {u"Zsák"_s, u"Cukor"_s, u"Ózd"_s, u"Csiga"_s, u"alma"_s, u"Zebra"_s, u"Árvíztűrő"_s, u"Olló"_s, u"Czeh"_s})
         db.insert({{u"ProductName"_s, title}});
     const QStringList hungarian{u"alma"_s, u"Árvíztűrő"_s, u"Cukor"_s, u"Czeh"_s, u"Csiga"_s,
                                 u"Olló"_s, u"Ózd"_s,       u"Zebra"_s, u"Zsák"_s};

@@ -1,9 +1,9 @@
 #include "core/MessageTable.h"
 #include "core/ScopedTransaction.h"
+#include "support/ListingsDatabase.h"
 #include "workspace/ListingLists.h"
 #include "workspace/PagedSqlModel.h"
 #include "workspace/SearchCondition.h"
-#include "support/ListingsDatabase.h"
 
 #include <gtest/gtest.h>
 

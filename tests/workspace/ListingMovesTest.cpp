@@ -1,7 +1,7 @@
+#include "workspace/ListingMoves.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "refdata/ReferenceLists.h"
-#include "workspace/ListingMoves.h"
 #include "support/ListingsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,14 @@ protected:
 
     qint64 listing(const QString& state, QVariantMap changes = {})
     {
-        QVariantMap row{{u"ProductName"_s, u"termék"_s}, {u"ProductUpsetPrice"_s, 1000}, {u"ProductMinPrice"_s, 1000},
-                        {u"ProductQt"_s, 1}, {u"ProductDesc"_s, u"leírás"_s}, {u"Category"_s, 11},
-                        {u"Warranty"_s, 1}, {u"Uploaded"_s, state}};
+        QVariantMap row{{u"ProductName"_s, u"termék"_s},
+                        {u"ProductUpsetPrice"_s, 1000},
+                        {u"ProductMinPrice"_s, 1000},
+                        {u"ProductQt"_s, 1},
+                        {u"ProductDesc"_s, u"leírás"_s},
+                        {u"Category"_s, 11},
+                        {u"Warranty"_s, 1},
+                        {u"Uploaded"_s, state}};
         row.insert(changes);
         return db.insert(row);
     }
@@ -63,8 +68,9 @@ TEST_F(ListingMovesTest, MovesToWaitingAndRecordsTheFaultsOfTheMovedListingsOnly
     EXPECT_EQ(db.value(stays, u"Uploaded"_s).toString(), u"n"_s);
     EXPECT_EQ(db.value(faulty, u"Mistake"_s).toString(), u"Garancia Kötelező!"_s);
     EXPECT_TRUE(db.value(stays, u"Mistake"_s).toString().isEmpty());
-    EXPECT_EQ(progressLabels(), (QStringList{u"Beolvasás folyamatban..."_s, u"Áthelyezés folyamatban..."_s,
-                                             u"Adatellenőrzés folyamatban"_s, u"Folyamatban..."_s}));
+    EXPECT_EQ(progressLabels(),
+              (QStringList{u"Beolvasás folyamatban..."_s, u"Áthelyezés folyamatban..."_s,
+                           u"Adatellenőrzés folyamatban"_s, u"Folyamatban..."_s}));
     EXPECT_EQ(ui.progress().last().kind, bq::ScriptedInteraction::ProgressEvent::Kind::End);
 }
 
@@ -95,14 +101,15 @@ TEST_F(ListingMovesTest, MovingBackToEditingClearsTheFaultText)
 TEST_F(ListingMovesTest, DuplicateCopiesPicturesAndPropertiesButNotTheStartTime)
 {
     const QByteArray picture("\xFF\xD8\xFF\xE0 kép", 9);
-    const qint64 source = listing(u"a"_s, {{u"ProductBidstartDate"_s, u"2030. 02. 01. 10:00:00"_s},
-                                           {u"ProductBidStart"_s, 1},
-                                           {u"Mistake"_s, u"Minimálár hiba!"_s},
-                                           {u"Finished"_s, u"a"_s},
-                                           {u"MainPic"_s, picture},
-                                           {u"Smallpic7"_s, picture},
-                                           {u"Features"_s, 262144},
-                                           {u"ProductID"_s, 777}});
+    const qint64 source = listing(u"a"_s,
+                                  {{u"ProductBidstartDate"_s, u"2030. 02. 01. 10:00:00"_s},
+                                   {u"ProductBidStart"_s, 1},
+                                   {u"Mistake"_s, u"Minimálár hiba!"_s},
+                                   {u"Finished"_s, u"a"_s},
+                                   {u"MainPic"_s, picture},
+                                   {u"Smallpic7"_s, picture},
+                                   {u"Features"_s, 262144},
+                                   {u"ProductID"_s, 777}});
     db.insert({{u"product_id"_s, source}, {u"Property_id"_s, 5}, {u"Property"_s, u"12"_s}}, u"CatSpecProp"_s);
     db.insert({{u"product_id"_s, source}, {u"Property_id"_s, 6}, {u"Property"_s, u"piros"_s}}, u"CatSpecProp"_s);
 

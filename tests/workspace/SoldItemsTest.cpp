@@ -1,8 +1,8 @@
+#include "workspace/SoldItems.h"
 #include "core/MessageTable.h"
+#include "support/ListingsDatabase.h"
 #include "workspace/PagedSqlModel.h"
 #include "workspace/SearchCondition.h"
-#include "workspace/SoldItems.h"
-#include "support/ListingsDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,11 @@ protected:
 
     qint64 sold(qint64 code, const QString& name, const QString& status, int deleted = 0)
     {
-        return db.insert({{u"Procod"_s, code}, {u"ProductName"_s, name}, {u"CustRealName"_s, QString(u"Vevő "_s + name)},
-                          {u"Status"_s, status}, {u"deleted"_s, deleted}},
+        return db.insert({{u"Procod"_s, code},
+                          {u"ProductName"_s, name},
+                          {u"CustRealName"_s, QString(u"Vevő "_s + name)},
+                          {u"Status"_s, status},
+                          {u"deleted"_s, deleted}},
                          u"QorSold"_s);
     }
 

@@ -15,7 +15,7 @@ class JpegReencoder final {
 public:
     JpegReencoder() = default;
     // Starts with `buffer`'s memory for decoding (a picture the caller no longer needs).
-    explicit JpegReencoder(RgbBitmap&& buffer) : m_decoded(std::move(buffer)) {}
+    explicit JpegReencoder(RgbBitmap&& buffer) : m_decoded(std::move(buffer)) { }
 
     // The picture last decoded (or the buffer given at the start); the next step overwrites it.
     const RgbBitmap& decodedPicture() const { return m_decoded; }

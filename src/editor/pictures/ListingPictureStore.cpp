@@ -29,7 +29,7 @@ Error databaseError(const QSqlQuery& query)
 
 } // namespace
 
-ListingPictureStore::ListingPictureStore(QSqlDatabase database) : m_database(std::move(database)) {}
+ListingPictureStore::ListingPictureStore(QSqlDatabase database) : m_database(std::move(database)) { }
 
 std::optional<QString> ListingPictureStore::PictureColumn(const QString& column)
 {

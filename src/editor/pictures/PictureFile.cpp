@@ -40,8 +40,7 @@ Status PictureFile::Write(const QString& path, QByteArrayView bytes)
     if (!QDir().mkpath(info.absolutePath()))
         return UnwritableFile(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
         return UnwritableFile(path);
     return {};
 }

@@ -20,8 +20,7 @@ bool isFrameMarker(uchar code)
 
 // Walks the bytes one at a time up to 7 bytes before the end; a marker prefix consumes the byte
 // after it, which `visit` receives with the position just past it. Stops when `visit` says so.
-template <typename Visit>
-bool scanMarkers(QByteArrayView bytes, Visit visit)
+template <typename Visit> bool scanMarkers(QByteArrayView bytes, Visit visit)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype end = bytes.size() - FrameHeaderBytes;

@@ -25,10 +25,10 @@ RgbBitmap& RgbBitmap::operator=(const RgbBitmap& other)
 }
 
 RgbBitmap::RgbBitmap(RgbBitmap&& other) noexcept
-    : m_width(std::exchange(other.m_width, 0)),
-      m_height(std::exchange(other.m_height, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
-      m_pixels(std::move(other.m_pixels))
+    : m_width(std::exchange(other.m_width, 0))
+    , m_height(std::exchange(other.m_height, 0))
+    , m_capacity(std::exchange(other.m_capacity, 0))
+    , m_pixels(std::move(other.m_pixels))
 {
 }
 

@@ -123,8 +123,8 @@ QPoint CropWindow::insidePicture(QPoint point) const
 
 QRect CropWindow::frameBetween(QPoint corner1, QPoint corner2)
 {
-    return {std::min(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y()),
-            std::abs(corner2.x() - corner1.x()), std::abs(corner2.y() - corner1.y())};
+    return {std::min(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y()), std::abs(corner2.x() - corner1.x()),
+            std::abs(corner2.y() - corner1.y())};
 }
 
 void CropWindow::startSelection(QPoint point)

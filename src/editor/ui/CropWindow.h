@@ -53,8 +53,8 @@ private:
     void dragSelection(QPoint point);
     void endSelection(QPoint point);
     void cutToSelection(); // "Kivágás"
-    void saveAndClose(); // "Mentés"
-    void cancelEditing(); // "Mégse"
+    void saveAndClose();   // "Mentés"
+    void cancelEditing();  // "Mégse"
 
     void showPicture();
     void clearSelection();

@@ -58,8 +58,8 @@ ListingDetailsPage::ListingDetailsPage(bq::UserInteraction& ui, ListingFeaturesP
     m_form->MemoDeliveryLabel->setText(texts.deliveryDetailsHeading);
 
     auto* digits = new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), this);
-    for (QLineEdit* edit : {m_form->EditPiece, m_form->EditUstartP, m_form->EditMinPrice, m_form->EditFixPrice,
-                            m_form->EditBidINc})
+    for (QLineEdit* edit :
+         {m_form->EditPiece, m_form->EditUstartP, m_form->EditMinPrice, m_form->EditFixPrice, m_form->EditBidINc})
         edit->setValidator(digits);
     m_form->DateTimePicker1->setDisplayFormat(u"yyyy. MM. dd."_s);
     connectHandlers();
@@ -180,7 +180,8 @@ bq::EditorControlValues ListingDetailsPage::controlValues() const
     c.isUsed = m_form->RadioUsed->isChecked();
     c.warrantyPosition = m_form->ComboWarranty->currentIndex();
     c.auctionType = m_form->RadioFixpriceAuction->isChecked() ? bq::AuctionFixedPrice
-                    : m_form->RadioNormalAuction->isChecked() ? bq::AuctionNormal : 0;
+        : m_form->RadioNormalAuction->isChecked()             ? bq::AuctionNormal
+                                                              : 0;
     c.bestOfferPercent = selectedValue(m_form->ComboBestoffer);
     c.autoAccept = m_form->CheckAuto->isChecked();
     c.quantityText = m_form->EditPiece->text();
@@ -216,9 +217,9 @@ void ListingDetailsPage::ShowAuctionType(int type)
     m_auctionType = type;
     m_form->EditPiece->setText(u"1"_s);
     const QList<std::pair<QWidget*, QLabel*>> priceControls = {
-        {m_form->EditPiece, m_form->QuantityLabel},     {m_form->EditUstartP, m_form->StartPriceLabel},
-        {m_form->EditMinPrice, m_form->MinPriceLabel},  {m_form->EditFixPrice, m_form->FixPriceLabel},
-        {m_form->EditBidINc, m_form->BidIncLabel},      {m_form->CheckPublic, nullptr},
+        {m_form->EditPiece, m_form->QuantityLabel},    {m_form->EditUstartP, m_form->StartPriceLabel},
+        {m_form->EditMinPrice, m_form->MinPriceLabel}, {m_form->EditFixPrice, m_form->FixPriceLabel},
+        {m_form->EditBidINc, m_form->BidIncLabel},     {m_form->CheckPublic, nullptr},
     };
     const bool normal = type == bq::AuctionNormal;
     const bool fixed = type == bq::AuctionFixedPrice;
@@ -273,8 +274,8 @@ void ListingDetailsPage::ComboCountryChange()
 
 void ListingDetailsPage::TextProductPlaceExit()
 {
-    const QString message =
-        bq::BudapestDistrictMessage(m_form->ComboRegion->currentText(), m_form->TextProductPlace->text());
+    const QString message
+        = bq::BudapestDistrictMessage(m_form->ComboRegion->currentText(), m_form->TextProductPlace->text());
     if (message.isEmpty())
         return;
     m_ui.showMessage({bq::UserInteraction::Icon::None, QString(), message, {u"Ok"_s}});

@@ -21,10 +21,10 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -136,8 +136,8 @@ void ListingEditor::SetFields(const bq::EditorValues& values, bool complete)
     ShowCategoryOnTree(values.categoryId);
     if (complete && categoryHasProperties()) {
         buildPropertyControls();
-        const bq::Result<bq::SelectedPropertyList> stored =
-            bq::CategoryPropertyStore(m_state.databases.listings().database()).GetCspFromTable(values.listingId);
+        const bq::Result<bq::SelectedPropertyList> stored
+            = bq::CategoryPropertyStore(m_state.databases.listings().database()).GetCspFromTable(values.listingId);
         if (stored)
             m_properties->ShowCSPValues(*stored);
     }
@@ -159,7 +159,8 @@ void ListingEditor::InitCategoryTree()
     QList<QTreeWidgetItem*> lastAtDepth;
     for (const bq::CategoryEntry& category : categories) {
         const qsizetype depth = std::clamp<qsizetype>(category.depth, 0, lastAtDepth.size());
-        auto* node = depth == 0 ? new QTreeWidgetItem(m_form->TreeView1) : new QTreeWidgetItem(lastAtDepth.at(depth - 1));
+        auto* node
+            = depth == 0 ? new QTreeWidgetItem(m_form->TreeView1) : new QTreeWidgetItem(lastAtDepth.at(depth - 1));
         node->setText(0, category.name);
         node->setData(0, Qt::UserRole, m_treeNodes.size());
         lastAtDepth.resize(depth);
@@ -192,8 +193,8 @@ std::optional<qint32> ListingEditor::GetCategoryFromTree()
 {
     if (!m_form->TreeView1->currentItem() && !m_treeNodes.isEmpty())
         m_form->TreeView1->setCurrentItem(m_treeNodes.first());
-    const bq::CategoryChoice choice =
-        bq::GetCategoryFromTree(m_state.refdata, selectedCategoryPosition(), m_form->DBEdit5->text());
+    const bq::CategoryChoice choice
+        = bq::GetCategoryFromTree(m_state.refdata, selectedCategoryPosition(), m_form->DBEdit5->text());
     if (!choice.chosen()) {
         m_state.ui.error(choice.message);
         return std::nullopt;
@@ -332,9 +333,9 @@ void ListingEditor::Formprev()
 void ListingEditor::leaveDescriptionPage()
 {
     m_values.description = m_form->DescriptionSource->toPlainText();
-    const bq::Status stored = bq::ListingEditorStore(m_state.databases.listings().database())
-                                  .StoreTexts(m_values.listingId, m_form->DBEdit5->text(), m_form->DBEdit1->text(),
-                                              m_values.description);
+    const bq::Status stored
+        = bq::ListingEditorStore(m_state.databases.listings().database())
+              .StoreTexts(m_values.listingId, m_form->DBEdit5->text(), m_form->DBEdit1->text(), m_values.description);
     if (!stored)
         m_state.ui.error(stored.errorText());
 }
@@ -387,10 +388,10 @@ void ListingEditor::ButtonSaveClick()
     const std::optional<bq::EditorValues> values = ValidateDetails(*category);
     if (!values)
         return;
-    const std::optional<bq::SelectedPropertyList> properties =
-        m_properties->CollectCSPValues(selectedCategoryPosition());
-    const bq::Status saved =
-        bq::ListingEditorStore(m_state.databases.listings().database()).SaveListing(*values, properties);
+    const std::optional<bq::SelectedPropertyList> properties
+        = m_properties->CollectCSPValues(selectedCategoryPosition());
+    const bq::Status saved
+        = bq::ListingEditorStore(m_state.databases.listings().database()).SaveListing(*values, properties);
     if (!saved) {
         m_state.ui.error(saved.errorText());
         return;
@@ -401,8 +402,8 @@ void ListingEditor::ButtonSaveClick()
 
 void ListingEditor::reject()
 {
-    const bq::Status discarded =
-        bq::ListingEditorStore(m_state.databases.listings().database()).DiscardIncomplete(m_values.listingId);
+    const bq::Status discarded
+        = bq::ListingEditorStore(m_state.databases.listings().database()).DiscardIncomplete(m_values.listingId);
     if (!discarded)
         m_state.ui.error(discarded.errorText());
     QDialog::reject();

@@ -19,7 +19,7 @@ class ListingEditor;
 namespace bq {
 class AppState;
 struct EditorControlValues;
-}
+} // namespace bq
 
 // The listing editor (`TCustForm`): a wizard of four pages over one listing row. Page 1 takes
 // the title and the category (with the category's properties on page 1a), page 2 the

@@ -107,7 +107,8 @@ void CategoryPropertiesFrame::ReadEditValue(qint32 propertyId, bq::SelectedPrope
         values.append({propertyId, control->text()});
 }
 
-void CategoryPropertiesFrame::ReadComboValue(qint32 propertyId, qsizetype definitionPosition, bq::SelectedPropertyList& values) const
+void CategoryPropertiesFrame::ReadComboValue(qint32 propertyId, qsizetype definitionPosition,
+                                             bq::SelectedPropertyList& values) const
 {
     const QComboBox* control = combo(propertyId);
     if (control == nullptr || definitionPosition < 0 || definitionPosition >= m_lists.PropertyDefinitionList.size())

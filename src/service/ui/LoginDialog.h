@@ -16,7 +16,7 @@ class LoginDialog;
 namespace bq {
 class LoginSession;
 class UserInteraction;
-}
+} // namespace bq
 
 // The login dialog. A new one is made for every login; OK runs the login call and closes the
 // dialog with OK when the service accepted it, otherwise as aborted.

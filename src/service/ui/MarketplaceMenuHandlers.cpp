@@ -16,14 +16,15 @@
 
 using namespace Qt::StringLiterals;
 
-MarketplaceMenuHandlers::MarketplaceMenuHandlers(bq::AppState& state, MainWindow& mainWindow, UserMessageDialog& messageWindow,
-                                                 SettingsWindow& settingsWindow, bq::StartupHooks& windowSteps)
-    : QObject(&mainWindow),
-      m_state(state),
-      m_main(mainWindow),
-      m_message(messageWindow),
-      m_settingsWindow(settingsWindow),
-      m_windowSteps(windowSteps)
+MarketplaceMenuHandlers::MarketplaceMenuHandlers(bq::AppState& state, MainWindow& mainWindow,
+                                                 UserMessageDialog& messageWindow, SettingsWindow& settingsWindow,
+                                                 bq::StartupHooks& windowSteps)
+    : QObject(&mainWindow)
+    , m_state(state)
+    , m_main(mainWindow)
+    , m_message(messageWindow)
+    , m_settingsWindow(settingsWindow)
+    , m_windowSteps(windowSteps)
 {
     connect(&m_main, &MainWindow::loginRequested, this, &MarketplaceMenuHandlers::StartLogin);
     connect(&m_main, &MainWindow::logoutRequested, this, &MarketplaceMenuHandlers::Logout);

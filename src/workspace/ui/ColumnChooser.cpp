@@ -1,11 +1,11 @@
 #include "workspace/ui/ColumnChooser.h"
 
 #include "appstate/AppState.h"
+#include "workspace/ui/ColumnChooserDialog.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/SoldItemsView.h"
-#include "workspace/ui/ColumnChooserDialog.h"
 
 #include <QHeaderView>
 

@@ -7,10 +7,11 @@
 #include <QApplication>
 #include <QTimer>
 
-DesktopProgram::DesktopProgram(bq::AppFolders folders, const QString& serviceUrlOverride, MarketplaceCommands marketplace)
-    : m_state(std::move(folders), m_interaction, serviceUrlOverride),
-      m_windows(ApplicationWindows::Create(m_state)),
-      m_windowSteps(*m_windows.mainWindow, *m_windows.userMessageDialog)
+DesktopProgram::DesktopProgram(bq::AppFolders folders, const QString& serviceUrlOverride,
+                               MarketplaceCommands marketplace)
+    : m_state(std::move(folders), m_interaction, serviceUrlOverride)
+    , m_windows(ApplicationWindows::Create(m_state))
+    , m_windowSteps(*m_windows.mainWindow, *m_windows.userMessageDialog)
 {
     m_interaction.attach(m_windows.mainWindow, m_windows.progressWindow);
     if (marketplace == MarketplaceCommands::Included)

@@ -31,7 +31,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (m_cellText && index.isValid()) {
         const QString field = fieldAt(index.column());
         switch (role) {
-        case Qt::DisplayRole: return m_cellText->display(field, bq::PagedSqlModel::data(index, Qt::EditRole));
+        case Qt::DisplayRole:
+            return m_cellText->display(field, bq::PagedSqlModel::data(index, Qt::EditRole));
         case Qt::ToolTipRole: {
             const QString tip = m_cellText->toolTip(field, bq::PagedSqlModel::data(index, Qt::EditRole));
             return tip.isEmpty() ? QVariant() : QVariant(tip);
@@ -40,7 +41,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             if (bq::ListingCellText::isAmount(field))
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             return {};
-        default: break;
+        default:
+            break;
         }
     }
     return bq::PagedSqlModel::data(index, role);

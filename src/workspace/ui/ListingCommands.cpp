@@ -37,8 +37,8 @@ void ListingCommands::moveToUpload()
         return;
     m_displays.markForRefresh(display, bq::TabEditing);
     m_displays.markForRefresh(display, bq::TabWaiting);
-    const bq::Result<bq::WaitingMove> moved =
-        bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToWaiting(ids, m_state.refdata, m_clock());
+    const bq::Result<bq::WaitingMove> moved
+        = bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToWaiting(ids, m_state.refdata, m_clock());
     if (!moved)
         m_state.ui.error(moved.errorText());
     else if (!moved->checkStopped.isEmpty())
@@ -81,8 +81,7 @@ void ListingCommands::duplicateFrom(DataGrid* source, bool alsoUploaded)
     m_displays.markForRefresh(display, bq::TabEditing);
     if (alsoUploaded)
         m_displays.markForRefresh(display, bq::TabUploaded);
-    const bq::Result<QList<qint64>> created =
-        bq::ListingMoves(m_state.databases.listings(), m_state.ui).Duplicate(ids);
+    const bq::Result<QList<qint64>> created = bq::ListingMoves(m_state.databases.listings(), m_state.ui).Duplicate(ids);
     if (!created)
         m_state.ui.error(created.errorText());
     const int row = source->currentRowNumber();
@@ -156,8 +155,8 @@ void ListingCommands::checkMainPicture(DataGrid* grid, int row)
 {
     if (row < 0 || row >= grid->gridModel().rowCount() || !m_state.databases.listings().isOpen())
         return;
-    const bq::Status usable =
-        bq::CheckMainPicture(m_state.databases.listings().database(), grid->gridModel().keyAt(row));
+    const bq::Status usable
+        = bq::CheckMainPicture(m_state.databases.listings().database(), grid->gridModel().keyAt(row));
     if (!usable)
         m_state.ui.error(usable.errorText());
 }

@@ -4,9 +4,9 @@
 #include "core/ListingCodes.h"
 #include "core/UserInteraction.h"
 #include "workspace/ColumnCaptions.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ui/DataGrid.h"
-#include "workspace/HungarianOrder.h"
 #include "workspace/ui/GridModel.h"
 
 #include <QTabWidget>
@@ -26,8 +26,8 @@ QStringList tabCaptions()
 
 } // namespace
 
-ListingDisplays::ListingDisplays(bq::AppState& state, QWidget* area) : QObject(area), m_state(state)
-    , m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
+ListingDisplays::ListingDisplays(bq::AppState& state, QWidget* area)
+    : QObject(area), m_state(state), m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
 {
     createDisplay(Plain, area);
     createDisplay(Search, area);
@@ -126,7 +126,8 @@ bool ListingDisplays::refreshList()
     DataGrid* target = grid(shown, m_tab);
     const std::optional<bq::SqlCondition> search = m_searchMode ? std::optional(m_searchCondition) : std::nullopt;
     m_state.ui.setBusy(true);
-    const bq::Status loaded = target->gridModel().load(bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())));
+    const bq::Status loaded
+        = target->gridModel().load(bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())));
     m_state.ui.setBusy(false);
     if (!loaded) {
         // The mark stays set, so the next refresh runs the query again.

@@ -4,8 +4,8 @@
 #include "core/UserInteraction.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/ui/ListingDisplays.h"
-#include "workspace/ui/SoldItemsView.h"
 #include "workspace/ui/SearchFrame.h"
+#include "workspace/ui/SoldItemsView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,8 +13,12 @@
 
 ListingSearch::ListingSearch(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold, SearchFrame& frame,
                              QPushButton& fullListButton)
-    : QObject(&frame), m_state(state), m_displays(displays), m_sold(sold), m_frame(frame),
-      m_fullListButton(fullListButton)
+    : QObject(&frame)
+    , m_state(state)
+    , m_displays(displays)
+    , m_sold(sold)
+    , m_frame(frame)
+    , m_fullListButton(fullListButton)
 {
     connect(&frame, &SearchFrame::searchRequested, this, &ListingSearch::search);
     connect(&frame, &SearchFrame::endRequested, this, &ListingSearch::endSearch);
@@ -40,8 +44,8 @@ void ListingSearch::search()
 void ListingSearch::searchListings(const QString& text)
 {
     // A price that is not a number is refused before the lists change.
-    const bq::Result<bq::SqlCondition> condition =
-        bq::ListingSearchCondition(m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text);
+    const bq::Result<bq::SqlCondition> condition = bq::ListingSearchCondition(
+        m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text);
     if (!condition) {
         m_state.ui.error(condition.errorText());
         return;
@@ -60,7 +64,8 @@ void ListingSearch::searchListings(const QString& text)
 
 void ListingSearch::searchSold(const QString& text)
 {
-    m_sold.search(bq::SoldSearchCondition(m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text));
+    m_sold.search(
+        bq::SoldSearchCondition(m_frame.fieldChoice->currentIndex(), m_frame.comparisonChoice->currentIndex(), text));
     m_frame.wholeDatabaseButton->show();
 }
 

@@ -10,8 +10,8 @@
 #include "workspace/ui/ListingCommands.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/ListingSearch.h"
-#include "workspace/ui/SoldItemsView.h"
 #include "workspace/ui/SearchFrame.h"
+#include "workspace/ui/SoldItemsView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,7 +89,8 @@ void MainWindow::createMenus()
     m_exportCsvAction = addMenuAction(m_fileMenu, u"CsvExport"_s, u"Adatok exportálása CSV-be"_s);
     m_fileMenu->addSeparator();
     m_refreshAction = addMenuAction(m_fileMenu, u"Update"_s, u"Frissítés"_s);
-    m_downloadDeliveryTemplatesAction = addMenuAction(m_fileMenu, u"Szlltsisablonokletltse1"_s, u"Szállítási sablonok letöltése"_s);
+    m_downloadDeliveryTemplatesAction
+        = addMenuAction(m_fileMenu, u"Szlltsisablonokletltse1"_s, u"Szállítási sablonok letöltése"_s);
     m_fileMenu->addSeparator();
     m_exitAction = addMenuAction(m_fileMenu, u"Kilps3"_s, u"Kilépés"_s);
 
@@ -166,7 +167,8 @@ void MainWindow::createToolbar()
     m_newDatabaseTool = addToolButton(u"NewDbButton"_s, QStyle::SP_FileIcon, m_newDatabaseAction->text());
     m_openTool = addToolButton(u"OpenButton"_s, QStyle::SP_DialogOpenButton, m_openDatabaseAction->text());
     m_downloadTool = addToolButton(u"DownloadButton"_s, QStyle::SP_ArrowDown, m_downloadListingsAction->text());
-    m_soldItemsTool = addToolButton(u"SoldButton"_s, QStyle::SP_FileDialogDetailedView, bq::Messages().soldItemsHeading);
+    m_soldItemsTool
+        = addToolButton(u"SoldButton"_s, QStyle::SP_FileDialogDetailedView, bq::Messages().soldItemsHeading);
     m_uploadTool = addToolButton(u"UploadButton"_s, QStyle::SP_ArrowUp, m_uploadAction->text());
     m_feeTool = addToolButton(u"FeeButton"_s, QStyle::SP_FileDialogInfoView, m_feeEstimateAction->text());
     m_importTool = addToolButton(u"ImportButton"_s, QStyle::SP_DirOpenIcon, m_importCsvAction->text());
@@ -187,7 +189,8 @@ void MainWindow::createToolbar()
     connect(m_exitTool, &QToolButton::clicked, this, &MainWindow::exitProgram);
     connect(m_soldItemsTool, &QToolButton::clicked, this, &MainWindow::toggleSoldItemsView);
     connect(m_listingsTool, &QToolButton::clicked, this, &MainWindow::toggleSoldItemsView);
-    for (QToolButton* enabled : {m_newDatabaseTool, m_openTool, m_exitTool, m_soldItemsTool, m_listingsTool, m_deleteTool})
+    for (QToolButton* enabled :
+         {m_newDatabaseTool, m_openTool, m_exitTool, m_soldItemsTool, m_listingsTool, m_deleteTool})
         enabled->setEnabled(true);
     // The sold-items view places these two; the listing view never shows them.
     m_listingsTool->move(4 + 4 * (kToolButtonWidth + 8), 2);
@@ -236,8 +239,8 @@ void MainWindow::createButtons()
     m_wholeDatabaseButton->setEnabled(true);
     m_newListingButton->setEnabled(true);
     // The preview, the bulk modification, the fee calculation and the upload have no handler.
-    m_unavailable = {m_previewButton, m_bulkButton, m_feeButton, m_uploadButton, m_previewAction, m_feeEstimateAction, m_uploadAction,
-                  m_uploadTool, m_feeTool};
+    m_unavailable = {m_previewButton,     m_bulkButton,   m_feeButton,  m_uploadButton, m_previewAction,
+                     m_feeEstimateAction, m_uploadAction, m_uploadTool, m_feeTool};
 }
 
 void MainWindow::connectCommands()
@@ -287,7 +290,19 @@ void MainWindow::connectCommands()
 }
 
 // The entries of the grids' pop-up menus.
-enum class GridMenuEntry { Columns, Delete, SelectAll, Duplicate, Bulk, Preview, ToUpload, ToEditing, Upload, Fee, WholeDatabase };
+enum class GridMenuEntry {
+    Columns,
+    Delete,
+    SelectAll,
+    Duplicate,
+    Bulk,
+    Preview,
+    ToUpload,
+    ToEditing,
+    Upload,
+    Fee,
+    WholeDatabase
+};
 
 namespace {
 
@@ -305,10 +320,12 @@ const QList<GridMenuLayout>& gridMenuLayouts()
     constexpr int found = ListingDisplays::Search;
     static const QList<GridMenuLayout> layouts = {
         {plain, bq::TabEditing, {E::Columns, E::Delete, E::SelectAll, E::Duplicate, E::Bulk, E::Preview, E::ToUpload}},
-        {found, bq::TabEditing,
+        {found,
+         bq::TabEditing,
          {E::Columns, E::Delete, E::SelectAll, E::Duplicate, E::Bulk, E::Preview, E::ToUpload, E::WholeDatabase}},
         {plain, bq::TabWaiting, {E::Columns, E::Delete, E::SelectAll, E::Preview, E::ToEditing, E::Upload, E::Fee}},
-        {found, bq::TabWaiting,
+        {found,
+         bq::TabWaiting,
          {E::Columns, E::Delete, E::SelectAll, E::Preview, E::ToEditing, E::Upload, E::Fee, E::WholeDatabase}},
         {plain, bq::TabUploaded, {E::Columns, E::Delete, E::SelectAll, E::Preview, E::ToEditing}},
         {found, bq::TabUploaded, {E::Columns, E::Delete, E::SelectAll, E::Preview, E::WholeDatabase, E::ToEditing}},
@@ -319,17 +336,28 @@ const QList<GridMenuLayout>& gridMenuLayouts()
 QString gridMenuCaption(GridMenuEntry entry, int display)
 {
     switch (entry) {
-    case GridMenuEntry::Columns: return u"Oszlopok módosítása"_s;
-    case GridMenuEntry::Delete: return display == ListingDisplays::Search ? u"Töröl"_s : u"Törlés"_s;
-    case GridMenuEntry::SelectAll: return u"Összes kijelölése"_s;
-    case GridMenuEntry::Duplicate: return u"Aukció duplikálása"_s;
-    case GridMenuEntry::Bulk: return u"Tömeges módosítás"_s;
-    case GridMenuEntry::Preview: return u"Előnézet"_s;
-    case GridMenuEntry::ToUpload: return u"Feltöltésre"_s;
-    case GridMenuEntry::ToEditing: return u"Szerkesztésre"_s;
-    case GridMenuEntry::Upload: return u"Aukciók feltöltése"_s;
-    case GridMenuEntry::Fee: return u"Költség kalkuláció"_s;
-    case GridMenuEntry::WholeDatabase: return u"Teljes adatbázis"_s;
+    case GridMenuEntry::Columns:
+        return u"Oszlopok módosítása"_s;
+    case GridMenuEntry::Delete:
+        return display == ListingDisplays::Search ? u"Töröl"_s : u"Törlés"_s;
+    case GridMenuEntry::SelectAll:
+        return u"Összes kijelölése"_s;
+    case GridMenuEntry::Duplicate:
+        return u"Aukció duplikálása"_s;
+    case GridMenuEntry::Bulk:
+        return u"Tömeges módosítás"_s;
+    case GridMenuEntry::Preview:
+        return u"Előnézet"_s;
+    case GridMenuEntry::ToUpload:
+        return u"Feltöltésre"_s;
+    case GridMenuEntry::ToEditing:
+        return u"Szerkesztésre"_s;
+    case GridMenuEntry::Upload:
+        return u"Aukciók feltöltése"_s;
+    case GridMenuEntry::Fee:
+        return u"Költség kalkuláció"_s;
+    case GridMenuEntry::WholeDatabase:
+        return u"Teljes adatbázis"_s;
     }
     return {};
 }
@@ -340,17 +368,25 @@ std::function<void()> MainWindow::gridMenuHandler(GridMenuEntry entry)
 {
     ListingCommands* c = m_commands;
     switch (entry) {
-    case GridMenuEntry::Columns: return [this] { m_columns->chooseColumns(); };
-    case GridMenuEntry::Delete: return [c] { c->deleteSelected(); };
-    case GridMenuEntry::SelectAll: return [c] { c->selectAll(); };
-    case GridMenuEntry::Duplicate: return [c] { c->duplicateSelected(); };
-    case GridMenuEntry::ToUpload: return [c] { c->moveToUpload(); };
-    case GridMenuEntry::ToEditing: return [c] { c->moveToEditing(); };
-    case GridMenuEntry::WholeDatabase: return [this] { m_search->endSearch(); };
+    case GridMenuEntry::Columns:
+        return [this] { m_columns->chooseColumns(); };
+    case GridMenuEntry::Delete:
+        return [c] { c->deleteSelected(); };
+    case GridMenuEntry::SelectAll:
+        return [c] { c->selectAll(); };
+    case GridMenuEntry::Duplicate:
+        return [c] { c->duplicateSelected(); };
+    case GridMenuEntry::ToUpload:
+        return [c] { c->moveToUpload(); };
+    case GridMenuEntry::ToEditing:
+        return [c] { c->moveToEditing(); };
+    case GridMenuEntry::WholeDatabase:
+        return [this] { m_search->endSearch(); };
     case GridMenuEntry::Bulk:
     case GridMenuEntry::Preview:
     case GridMenuEntry::Upload:
-    case GridMenuEntry::Fee: return {};
+    case GridMenuEntry::Fee:
+        return {};
     }
     return {};
 }
@@ -400,9 +436,10 @@ void MainWindow::showTabCommands(int tab)
 void MainWindow::enableListCommands(int tab, bool hasRows)
 {
     const QList<QObject*> commands[bq::ListingTabCount] = {
-        {m_editListingButton, m_deleteButton, m_toUploadButton, m_previewButton, m_bulkButton, m_editListingAction, m_toUploadAction,
-         m_previewAction},
-        {m_previewButton, m_feeButton, m_toEditingButton, m_uploadButton, m_previewAction, m_feeEstimateAction, m_toEditingAction, m_uploadAction},
+        {m_editListingButton, m_deleteButton, m_toUploadButton, m_previewButton, m_bulkButton, m_editListingAction,
+         m_toUploadAction, m_previewAction},
+        {m_previewButton, m_feeButton, m_toEditingButton, m_uploadButton, m_previewAction, m_feeEstimateAction,
+         m_toEditingAction, m_uploadAction},
         {m_moveToEditingButton, m_copyToEditingButton, m_toEditingAction},
     };
     for (QObject* command : commands[tab])
@@ -420,8 +457,9 @@ void MainWindow::placeGridButtons()
     const QList<QPushButton*>& shown = perTab[m_displays->currentTab()];
     const int top = kPanelTop + height() - 175;
     int left = 10;
-    for (QPushButton* button : {m_newListingButton, m_editListingButton, m_deleteButton, m_previewButton, m_bulkButton, m_toUploadButton,
-                                m_feeButton, m_toEditingButton, m_uploadButton, m_moveToEditingButton, m_copyToEditingButton}) {
+    for (QPushButton* button :
+         {m_newListingButton, m_editListingButton, m_deleteButton, m_previewButton, m_bulkButton, m_toUploadButton,
+          m_feeButton, m_toEditingButton, m_uploadButton, m_moveToEditingButton, m_copyToEditingButton}) {
         const bool visible = listingView && shown.contains(button);
         button->setVisible(visible);
         if (visible) {

@@ -23,7 +23,7 @@ class SearchFrame;
 namespace bq {
 class AppState;
 enum class DatabaseKind;
-}
+} // namespace bq
 
 // The main window: the hub of every command. It holds the two displays of the listing lists,
 // the sold-items view and the search frame; its menus, toolbar, buttons and pop-up menus call
@@ -173,16 +173,16 @@ private:
     QToolButton* m_deleteTool = nullptr;
 
     // The buttons below the grids.
-    QPushButton* m_newListingButton = nullptr;     // "Új aukció"
-    QPushButton* m_editListingButton = nullptr;    // "Módosítás"
-    QPushButton* m_deleteButton = nullptr;         // "Törlés"
-    QPushButton* m_previewButton = nullptr;        // "Előnézet"
-    QPushButton* m_bulkButton = nullptr;           // "Tömeges módosítás"
-    QPushButton* m_toUploadButton = nullptr;       // "Feltöltésre"
-    QPushButton* m_feeButton = nullptr;            // "Költségkalkuláció"
-    QPushButton* m_toEditingButton = nullptr;      // "Szerkesztésre"
-    QPushButton* m_uploadButton = nullptr;         // "Aukciók feltöltése"
-    QPushButton* m_moveToEditingButton = nullptr;  // "Szerkesztésre áthelyezés"
-    QPushButton* m_copyToEditingButton = nullptr;  // "Szerkesztésre másolás"
-    QPushButton* m_wholeDatabaseButton = nullptr;  // "Teljes adatbázis"
+    QPushButton* m_newListingButton = nullptr;    // "Új aukció"
+    QPushButton* m_editListingButton = nullptr;   // "Módosítás"
+    QPushButton* m_deleteButton = nullptr;        // "Törlés"
+    QPushButton* m_previewButton = nullptr;       // "Előnézet"
+    QPushButton* m_bulkButton = nullptr;          // "Tömeges módosítás"
+    QPushButton* m_toUploadButton = nullptr;      // "Feltöltésre"
+    QPushButton* m_feeButton = nullptr;           // "Költségkalkuláció"
+    QPushButton* m_toEditingButton = nullptr;     // "Szerkesztésre"
+    QPushButton* m_uploadButton = nullptr;        // "Aukciók feltöltése"
+    QPushButton* m_moveToEditingButton = nullptr; // "Szerkesztésre áthelyezés"
+    QPushButton* m_copyToEditingButton = nullptr; // "Szerkesztésre másolás"
+    QPushButton* m_wholeDatabaseButton = nullptr; // "Teljes adatbázis"
 };

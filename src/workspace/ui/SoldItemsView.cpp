@@ -5,9 +5,9 @@
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
 #include "workspace/ColumnCaptions.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ui/ChoiceDelegate.h"
 #include "workspace/ui/DataGrid.h"
-#include "workspace/HungarianOrder.h"
 #include "workspace/ui/GridModel.h"
 
 #include <QLabel>
@@ -15,8 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area) : QObject(area), m_state(state)
-    , m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
+SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area)
+    : QObject(area), m_state(state), m_cellText(state.refdata, state.marketplace.deliveryTemplates(), state.warranty)
 {
     panel = new QWidget(area);
     panel->setObjectName(u"Panel9"_s);
@@ -37,7 +37,7 @@ SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area) : QObject(area)
     model.setEditingEnabled(true);
     model.markRowsWhere(u"Status"_s, QString(bq::SoldStatusFinished));
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed);
+                          | QAbstractItemView::AnyKeyPressed);
     grid->setItemDelegateForColumn(model.columnOf(u"ActionMod"_s), new ChoiceDelegate(bq::SoldActionChoices(), grid));
     grid->setItemDelegateForColumn(model.columnOf(u"Status"_s), new ChoiceDelegate(bq::SoldStatusChoices(), grid));
     connect(&model, &bq::PagedSqlModel::editFailed, this, [this](const QString& text) { m_state.ui.error(text); });
@@ -51,7 +51,8 @@ void SoldItemsView::reload()
         grid->gridModel().clear();
         return;
     }
-    const bq::Status loaded = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())));
+    const bq::Status loaded
+        = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())));
     if (!loaded)
         m_state.ui.error(loaded.errorText());
     applyCaptions();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/ListingCellText.h"
 #include "workspace/ColumnChoices.h"
+#include "workspace/ListingCellText.h"
 #include "workspace/SearchCondition.h"
 #include "workspace/SoldItems.h"
 

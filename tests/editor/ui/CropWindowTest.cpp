@@ -1,8 +1,8 @@
+#include "editor/ui/CropWindow.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "editor/PictureTestImages.h"
 #include "editor/ui/CropImage.h"
-#include "editor/ui/CropWindow.h"
 #include "support/ListingsDatabase.h"
 
 #include <QPushButton>
@@ -56,7 +56,9 @@ void CropWindowTest::initTestCase()
 void CropWindowTest::init()
 {
     QVERIFY(QSqlQuery(db()).exec(u"DELETE FROM MarlioQor"_s));
-    m_listings.insert({{u"ID"_s, 1}, {u"ProductName"_s, u"lamp"_s}, {u"MainPic"_s, QByteArray("main picture stays")},
+    m_listings.insert({{u"ID"_s, 1},
+                       {u"ProductName"_s, u"lamp"_s},
+                       {u"MainPic"_s, QByteArray("main picture stays")},
                        {u"Smallpic2"_s, m_stored}});
     m_interaction.clear();
     m_form = std::make_unique<bq::CropWindow>(m_interaction);

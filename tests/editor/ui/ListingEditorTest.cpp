@@ -1,13 +1,13 @@
+#include "editor/ui/ListingEditor.h"
 #include "appstate/AppState.h"
 #include "core/EmptyDatabases.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/WorkingCopies.h"
-#include "editor/ui/ListingEditor.h"
 #include "support/WindowControls.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,7 +35,8 @@ private:
     std::unique_ptr<ListingEditor> m_editor;
     qsizetype m_seenMessages = 0;
 
-    static bq::CategoryEntry category(qint32 id, const QString& name, QChar kind, qint32 depth, QList<qint32> properties)
+    static bq::CategoryEntry category(qint32 id, const QString& name, QChar kind, qint32 depth,
+                                      QList<qint32> properties)
     {
         bq::CategoryEntry entry;
         entry.id = id;
@@ -53,8 +54,8 @@ private:
     {
         QSqlQuery insert(database());
         const bool done = columns.isEmpty()
-                              ? insert.exec(u"INSERT INTO MarlioQor DEFAULT VALUES"_s)
-                              : insert.exec(u"INSERT INTO MarlioQor ("_s + columns + u") VALUES ("_s + values + u')');
+            ? insert.exec(u"INSERT INTO MarlioQor DEFAULT VALUES"_s)
+            : insert.exec(u"INSERT INTO MarlioQor ("_s + columns + u") VALUES ("_s + values + u')');
         return done ? insert.lastInsertId().toLongLong() : -1;
     }
 
@@ -83,8 +84,7 @@ private:
         return m_editor->editListing(id, newListing);
     }
 
-    template <typename T>
-    T* in(const char* name) { return control<T>(*m_editor, name); }
+    template <typename T> T* in(const char* name) { return control<T>(*m_editor, name); }
 
     void click(const char* button) { in<QPushButton>(button)->click(); }
     void chooseNode(int position)
@@ -134,8 +134,8 @@ private Q_SLOTS:
         bq::ReferenceLists& lists = m_state->refdata;
         lists.CategoryList = {category(1, u"Régiség"_s, u'a', 0, {}), category(2, u"Bútor"_s, u'b', 1, {1, 2}),
                               category(3, u"Könyv"_s, u'b', 1, {})};
-        lists.PropertyDefinitionList = {{1, u"Állapot"_s, 1, 1, {{101, u"Új"_s}, {102, u"Használt"_s}}},
-                                        {2, u"Márka"_s, 2, 0, {}}};
+        lists.PropertyDefinitionList
+            = {{1, u"Állapot"_s, 1, 1, {{101, u"Új"_s}, {102, u"Használt"_s}}}, {2, u"Márka"_s, 2, 0, {}}};
         lists.CountryList = {{506, u"Magyarország"_s, 0}, {40, u"Ausztria"_s, 1}};
         lists.RegionList = {{13, u"Pest"_s, 0}, {20, u"Budapest"_s, 1}, {21, u"Külföld"_s, 2}};
         lists.reindex();
@@ -162,7 +162,8 @@ private Q_SLOTS:
             QVERIFY(showing("Panel2"));
         });
         QVERIFY(!saved);
-        QCOMPARE(shownMessages(), QStringList({bq::Messages().editorCategoryMissing, bq::Messages().editorProductNameMissing}));
+        QCOMPARE(shownMessages(),
+                 QStringList({bq::Messages().editorCategoryMissing, bq::Messages().editorProductNameMissing}));
         QCOMPARE(rows(), 0);
     }
 

@@ -1,5 +1,5 @@
-#include "refdata/ReferenceLists.h"
 #include "refdata/ui/CategoryPropertiesFrame.h"
+#include "refdata/ReferenceLists.h"
 
 #include "support/PropertyFixtures.h"
 
@@ -32,11 +32,7 @@ private Q_SLOTS:
     void clearingFreesEveryControlAndAllowsABuildAgain();
 
 private:
-    template <typename T>
-    T* control(const QString& name) const
-    {
-        return m_frame->findChild<T*>(name);
-    }
+    template <typename T> T* control(const QString& name) const { return m_frame->findChild<T*>(name); }
 
     bq::ReferenceLists m_lists;
     std::unique_ptr<CategoryPropertiesFrame> m_frame;

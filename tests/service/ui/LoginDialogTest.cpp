@@ -1,10 +1,10 @@
+#include "service/ui/LoginDialog.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
 #include "service/LoginSession.h"
 #include "service/MarlioServerPort.h"
 #include "service/ServiceConfig.h"
-#include "service/ui/LoginDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,10 +26,7 @@ private:
     bq::ScriptedInteraction m_ui;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
-    }
+    void initTestCase() { bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s); }
 
     void showsTheRememberedValuesMaskedAndTicked()
     {

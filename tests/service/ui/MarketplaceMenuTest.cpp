@@ -28,8 +28,7 @@ class MarketplaceMenuTest : public QObject {
 
 private:
     // The login dialog, answered with a name and a password and its OK.
-    static void answerLogin(const QString& userName, const QString& password,
-                            std::function<void()> beforeOk = {})
+    static void answerLogin(const QString& userName, const QString& password, std::function<void()> beforeOk = {})
     {
         OnNextModal([=](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), u"TPasswordDlg"_s);

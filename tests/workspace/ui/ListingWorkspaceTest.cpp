@@ -1,13 +1,13 @@
-#include "support/TestJpeg.h"
 #include "support/DesktopProgramFixture.h"
+#include "support/TestJpeg.h"
 
 #include "core/ui/ProgressWindow.h"
 #include "editor/ui/ListingEditor.h"
-#include "workspace/ColumnCaptions.h"
-#include "workspace/ui/ListingDisplays.h"
-#include "workspace/ui/ColumnChooserDialog.h"
 #include "support/OnNextModal.h"
 #include "support/WindowControls.h"
+#include "workspace/ColumnCaptions.h"
+#include "workspace/ui/ColumnChooserDialog.h"
+#include "workspace/ui/ListingDisplays.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,9 +47,10 @@ private Q_SLOTS:
     void showsTheThreeTabsWithTheirCommands()
     {
         DesktopProgramFixture program({.defaultDatabases = true});
-        DesktopProgramFixture::prepare(program.listingsFile, {listing(u"szerkesztett"_s, u"n"_s),
-                                                         listing(u"váró"_s, u"c"_s, u", Mistake"_s, u", 'Minimálár hiba!'"_s),
-                                                         listing(u"feltöltött"_s, u"a"_s)});
+        DesktopProgramFixture::prepare(program.listingsFile,
+                                       {listing(u"szerkesztett"_s, u"n"_s),
+                                        listing(u"váró"_s, u"c"_s, u", Mistake"_s, u", 'Minimálár hiba!'"_s),
+                                        listing(u"feltöltött"_s, u"a"_s)});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         auto* tabs = program.find<QTabWidget>(u"TabControl2"_s);
@@ -75,7 +76,8 @@ private Q_SLOTS:
         QVERIFY(!program.find<QWidget>(u"Panel2"_s)->isVisible());
         QCOMPARE(DesktopProgramFixture::column(waiting, u"Mistake"_s), QStringList{u"Minimálár hiba!"_s});
         QVERIFY(!waiting->isColumnHidden(DesktopProgramFixture::model(waiting).columnOf(u"Mistake"_s)));
-        QCOMPARE(waiting->horizontalHeader()->visualIndex(DesktopProgramFixture::model(waiting).columnOf(u"Mistake"_s)), 1);
+        QCOMPARE(waiting->horizontalHeader()->visualIndex(DesktopProgramFixture::model(waiting).columnOf(u"Mistake"_s)),
+                 1);
         QVERIFY(!control<QAction>(main, "menuToUpload")->isEnabled());
         QVERIFY(control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(!control<QAction>(main, "menuUpload")->isEnabled());
@@ -85,7 +87,8 @@ private Q_SLOTS:
         QVERIFY(program.find<QPushButton>(u"ToEditButton"_s)->isEnabled());
 
         tabs->setCurrentIndex(2);
-        QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid4"_s), u"ProductName"_s), QStringList{u"feltöltött"_s});
+        QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid4"_s), u"ProductName"_s),
+                 QStringList{u"feltöltött"_s});
         QVERIFY(program.find<QPushButton>(u"CopyToEditButton"_s)->isVisible());
         QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 504);
 
@@ -94,16 +97,18 @@ private Q_SLOTS:
         QStringList entries;
         for (QAction* action : popup->actions())
             entries.append(action->text() + (action->isEnabled() ? u""_s : u" (-)"_s));
-        QCOMPARE(entries, (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet (-)"_s,
-                                       u"Szerkesztésre"_s, u"Aukciók feltöltése (-)"_s, u"Költség kalkuláció (-)"_s}));
+        QCOMPARE(entries,
+                 (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet (-)"_s,
+                              u"Szerkesztésre"_s, u"Aukciók feltöltése (-)"_s, u"Költség kalkuláció (-)"_s}));
     }
 
     void movesTheFocusedRowWhenNothingIsSelectedAndBackClearingTheFaults()
     {
         DesktopProgramFixture program({.defaultDatabases = true});
         DesktopProgramFixture::prepare(program.listingsFile,
-                                  {listing(u"a"_s, u"n"_s), listing(u"b"_s, u"n"_s, u", ProductFixPrice"_s, u", 500"_s),
-                                   listing(u"c"_s, u"n"_s)});
+                                       {listing(u"a"_s, u"n"_s),
+                                        listing(u"b"_s, u"n"_s, u", ProductFixPrice"_s, u", 500"_s),
+                                        listing(u"c"_s, u"n"_s)});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
@@ -112,7 +117,8 @@ private Q_SLOTS:
 
         control<QAction>(main, "menuToUpload")->trigger();
         QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), (QStringList{u"a"_s, u"c"_s}));
-        QCOMPARE(program.value(u"SELECT group_concat(ProductName) FROM MarlioQor WHERE Uploaded = 'c'"_s).toString(), u"b"_s);
+        QCOMPARE(program.value(u"SELECT group_concat(ProductName) FROM MarlioQor WHERE Uploaded = 'c'"_s).toString(),
+                 u"b"_s);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(),
                  u"Fixár kisebb mint a minimálár! etc..."_s);
         auto* progress = program.windows().mainWindow->findChild<ProgressWindow*>();
@@ -121,7 +127,8 @@ private Q_SLOTS:
 
         program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
-        QCOMPARE(DesktopProgramFixture::column(waiting, u"Mistake"_s), QStringList{u"Fixár kisebb mint a minimálár! etc..."_s});
+        QCOMPARE(DesktopProgramFixture::column(waiting, u"Mistake"_s),
+                 QStringList{u"Fixár kisebb mint a minimálár! etc..."_s});
         program.find<QPushButton>(u"ToEditButton"_s)->click();
         QCOMPARE(DesktopProgramFixture::model(waiting).rowCount(), 0);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(), u""_s);
@@ -141,21 +148,26 @@ private Q_SLOTS:
     {
         DesktopProgramFixture program({.defaultDatabases = true});
         const QByteArray jpeg = MakeTestJpeg(8, 8).toHex();
-        DesktopProgramFixture::prepare(program.listingsFile,
-                                  {listing(u"eredeti"_s, u"n"_s, u", ProductBidstartDate, MainPic"_s,
-                                           u", '2031. 01. 01. 10:00:00', x'"_s + QString::fromLatin1(jpeg) + u"'"_s),
-                                   listing(u"másik"_s, u"n"_s),
-                                   u"INSERT INTO CatSpecProp VALUES (1, 7, 'piros')"_s});
+        DesktopProgramFixture::prepare(
+            program.listingsFile,
+            {listing(u"eredeti"_s, u"n"_s, u", ProductBidstartDate, MainPic"_s,
+                     u", '2031. 01. 01. 10:00:00', x'"_s + QString::fromLatin1(jpeg) + u"'"_s),
+             listing(u"másik"_s, u"n"_s), u"INSERT INTO CatSpecProp VALUES (1, 7, 'piros')"_s});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
         editing->selectRow(0);
         QCOMPARE(control<QAction>(main, "menuCopy")->shortcut(), QKeySequence(u"Ctrl+D"_s));
         control<QAction>(main, "menuCopy")->trigger();
-        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), (QStringList{u"eredeti"_s, u"eredeti"_s, u"másik"_s}));
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s),
+                 (QStringList{u"eredeti"_s, u"eredeti"_s, u"másik"_s}));
         QCOMPARE(editing->currentIndex().row(), 0);
-        QCOMPARE(program.value(u"SELECT count(*) FROM MarlioQor WHERE ProductName = 'eredeti' AND ProductBidstartDate IS NULL "
-                               u"AND MainPic = (SELECT MainPic FROM MarlioQor WHERE ID = 1)"_s).toInt(), 1);
+        QCOMPARE(
+            program
+                .value(u"SELECT count(*) FROM MarlioQor WHERE ProductName = 'eredeti' AND ProductBidstartDate IS NULL "
+                       u"AND MainPic = (SELECT MainPic FROM MarlioQor WHERE ID = 1)"_s)
+                .toInt(),
+            1);
         QCOMPARE(program.value(u"SELECT count(*) FROM CatSpecProp WHERE product_id = 3"_s).toInt(), 1);
 
         editing->clearSelection();
@@ -182,9 +194,9 @@ private Q_SLOTS:
         DesktopProgramFixture program({.defaultDatabases = true});
         const QString good = QString::fromLatin1(MakeTestJpeg(8, 8).toHex());
         DesktopProgramFixture::prepare(program.listingsFile,
-                                  {listing(u"a jó"_s, u"n"_s, u", MainPic"_s, u", x'"_s + good + u"'"_s),
-                                   listing(u"b rossz"_s, u"n"_s, u", MainPic"_s, u", x'00112233'"_s),
-                                   listing(u"c üres"_s, u"n"_s)});
+                                       {listing(u"a jó"_s, u"n"_s, u", MainPic"_s, u", x'"_s + good + u"'"_s),
+                                        listing(u"b rossz"_s, u"n"_s, u", MainPic"_s, u", x'00112233'"_s),
+                                        listing(u"c üres"_s, u"n"_s)});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
         WindowInteraction::presetAnswers({u"Ok"_s});
@@ -198,10 +210,11 @@ private Q_SLOTS:
     void searchesWithTheFrameAndEndsTheSearch()
     {
         DesktopProgramFixture program({.defaultDatabases = true});
-        DesktopProgramFixture::prepare(program.listingsFile,
-                                  {u"INSERT INTO MarlioQor (ProductName, ProductDesc, ProductUpsetPrice, Uploaded) VALUES "
-                                   u"('egy', 'abc', 999, 'n'), ('kettő', 'ABC', 1000, 'n'), ('három', 'abc def', 1001, 'n'), "
-                                   u"('négy', 'x', 500, 'c')"_s});
+        DesktopProgramFixture::prepare(
+            program.listingsFile,
+            {u"INSERT INTO MarlioQor (ProductName, ProductDesc, ProductUpsetPrice, Uploaded) VALUES "
+             u"('egy', 'abc', 999, 'n'), ('kettő', 'ABC', 1000, 'n'), ('három', 'abc def', 1001, 'n'), "
+             u"('négy', 'x', 500, 'c')"_s});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         auto* frame = program.find<QWidget>(u"SearchFrame"_s);
         auto* mire = frame->findChild<QComboBox*>(u"mire"_s);
@@ -264,9 +277,9 @@ private Q_SLOTS:
     {
         DesktopProgramFixture program({.defaultDatabases = true});
         DesktopProgramFixture::prepare(program.listingsFile,
-                                  {u"INSERT INTO MarlioQor (ProductName, ProductQt, Mistake, Uploaded) VALUES "
-                                   u"('b', 1, 'B hiba', 'n'), ('a', 3, 'A hiba', 'n'), ('c', 2, 'C hiba', 'n'), "
-                                   u"('y', 1, 'A hiba', 'c'), ('x', 2, 'Z hiba', 'c'), ('z', 3, '', 'c')"_s});
+                                       {u"INSERT INTO MarlioQor (ProductName, ProductQt, Mistake, Uploaded) VALUES "
+                                        u"('b', 1, 'B hiba', 'n'), ('a', 3, 'A hiba', 'n'), ('c', 2, 'C hiba', 'n'), "
+                                        u"('y', 1, 'A hiba', 'c'), ('x', 2, 'Z hiba', 'c'), ('z', 3, '', 'c')"_s});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
         const auto names = [&] { return DesktopProgramFixture::column(editing, u"ProductName"_s).join(QString()); };
@@ -378,8 +391,8 @@ private Q_SLOTS:
     void columnsStartWideEnoughForTheirCaptionsAndShowNamesForCodes()
     {
         DesktopProgramFixture program({.defaultDatabases = true});
-        DesktopProgramFixture::prepare(program.listingsFile,
-                                       {listing(u"Váza"_s, u"n"_s, u", ProductFixPrice, Duration"_s, u", 125000, 10"_s)});
+        DesktopProgramFixture::prepare(
+            program.listingsFile, {listing(u"Váza"_s, u"n"_s, u", ProductFixPrice, Duration"_s, u", 125000, 10"_s)});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QFont bold = program.main().font();
         bold.setBold(true);
@@ -395,7 +408,8 @@ private Q_SLOTS:
         QTableView* editing = program.grid(u"DBGrid7"_s);
         const int title = DesktopProgramFixture::model(editing).columnOf(u"ProductName"_s);
         for (int column = 0; column < editing->model()->columnCount(); ++column)
-            QVERIFY(editing->horizontalHeader()->sectionSize(title) >= editing->horizontalHeader()->sectionSize(column));
+            QVERIFY(editing->horizontalHeader()->sectionSize(title)
+                    >= editing->horizontalHeader()->sectionSize(column));
         const auto shown = [&](const QString& field) {
             return editing->model()->index(0, DesktopProgramFixture::model(editing).columnOf(field)).data().toString();
         };
@@ -429,7 +443,8 @@ private Q_SLOTS:
         for (int tab = 0; tab < 3; ++tab) {
             control<QTabWidget>(program.main(), searching ? "TabControl1" : "TabControl2")->setCurrentIndex(tab);
             QList<QWidget*> shown;
-            for (QPushButton* button : program.main().centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            for (QPushButton* button :
+                 program.main().centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
                 if (!button->isVisible())
                     continue;
                 QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8,

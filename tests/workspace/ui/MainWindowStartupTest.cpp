@@ -2,10 +2,10 @@
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
-#include "workspace/ui/MainWindow.h"
-#include "workspace/ui/WindowNames.h"
 #include "support/DesktopProgramFixture.h"
 #include "support/WindowControls.h"
+#include "workspace/ui/MainWindow.h"
+#include "workspace/ui/WindowNames.h"
 
 #include <QAction>
 #include <QDialog>
@@ -24,10 +24,7 @@ class MainWindowStartupTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        WindowInteraction::recordedMessages().clear();
-    }
+    void init() { WindowInteraction::recordedMessages().clear(); }
 
     void startsWithoutSettingsFileOnAnEmptyWorkingCopyAndShowsTheNotice()
     {
@@ -104,11 +101,16 @@ private Q_SLOTS:
             const char* name;
             QString caption;
         } expected[] = {
-            {"TPasswordDlg", u"Belépés"_s},          {"TForm2", u"Hibalista"_s},
-            {"TForm3", u"Művelet állapota"_s},        {"TOKRightDlg", u"Felhasználói üzenet"_s},
-            {"TForm11", u"Aukció előnézet"_s},        {"TForm12", u"Muvelet folyamatban"_s},
-            {"TForm13", u"Beállítások"_s},            {"TForm14", u"Névjegy"_s},
-            {"TForm16", u"Pricoro termékletöltés"_s}, {"TCustForm", u"Aukció adatai"_s},
+            {"TPasswordDlg", u"Belépés"_s},
+            {"TForm2", u"Hibalista"_s},
+            {"TForm3", u"Művelet állapota"_s},
+            {"TOKRightDlg", u"Felhasználói üzenet"_s},
+            {"TForm11", u"Aukció előnézet"_s},
+            {"TForm12", u"Muvelet folyamatban"_s},
+            {"TForm13", u"Beállítások"_s},
+            {"TForm14", u"Névjegy"_s},
+            {"TForm16", u"Pricoro termékletöltés"_s},
+            {"TCustForm", u"Aukció adatai"_s},
         };
         for (const auto& window : expected) {
             auto* dialog = program.windows().mainWindow->findChild<QDialog*>(QString::fromLatin1(window.name));

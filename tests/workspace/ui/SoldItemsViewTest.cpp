@@ -1,7 +1,7 @@
 #include "support/DesktopProgramFixture.h"
 
-#include "workspace/ui/ColumnChooserDialog.h"
 #include "support/WindowControls.h"
+#include "workspace/ui/ColumnChooserDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,9 +12,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -64,14 +64,15 @@ private Q_SLOTS:
 
         QTableView* grid = program.grid(u"DBGrid8"_s);
         QCOMPARE(codes(grid), (QStringList{u"11"_s, u"12"_s, u"13"_s}));
-        const QStringList captions{u"Kód"_s, u"Terméknév"_s, u"Vevő felhasználónév"_s, u"Darabszám"_s,
-                                   u"Vevő e-mail cím"_s, u"Vevő cím"_s, u"Vevő telefonszám"_s, u"Szállítási költség"_s,
-                                   u"Vételár"_s, u"Lebonyolítás módja"_s, u"Státusz"_s, u"Megjegyzés"_s,
-                                   u"Aukció vége"_s};
+        const QStringList captions{
+            u"Kód"_s,      u"Terméknév"_s,        u"Vevő felhasználónév"_s, u"Darabszám"_s, u"Vevő e-mail cím"_s,
+            u"Vevő cím"_s, u"Vevő telefonszám"_s, u"Szállítási költség"_s,  u"Vételár"_s,   u"Lebonyolítás módja"_s,
+            u"Státusz"_s,  u"Megjegyzés"_s,       u"Aukció vége"_s};
         for (int column = 0; column < captions.size(); ++column)
             QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), captions.at(column));
         // Finished items are silver; only the seller's columns can be edited.
-        QVERIFY(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(grid->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color()
+                == QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
         const bq::PagedSqlModel& model = DesktopProgramFixture::model(grid);
         QVERIFY(!(model.flags(model.index(0, model.columnOf(u"ProductName"_s))) & Qt::ItemIsEditable));
