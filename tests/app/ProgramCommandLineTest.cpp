@@ -1,3 +1,5 @@
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -7,23 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-};
-
 // The desktop program started as a script starts it, on a machine without a display.
 ProgramRun runWithoutDisplay(const QStringList& arguments)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(BQ_APP_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    return RunProgram(QString::fromUtf8(BQ_APP_PATH), arguments, environment);
 }
 
 TEST(ProgramCommandLineTest, HelpAndVersionWorkWithoutADisplayAndInHungarian)

@@ -1,6 +1,8 @@
 #include "core/DatabaseTexts.h"
 #include "support/ListingsDatabase.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -14,20 +16,7 @@ namespace {
 // brontalqor-cli db info and db upgrade on real database files.
 class DatabaseCommandsTest : public ::testing::Test {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
-    Run cli(const QStringList& args)
-    {
-        QProcess process;
-        process.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path()} + args);
-        process.waitForFinished(120000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    ProgramRun cli(const QStringList& args) { return RunCli(base.path(), args); }
 
     QTemporaryDir base;
 };
@@ -44,13 +33,13 @@ TEST_F(DatabaseCommandsTest, InfoNamesTheTablesAndCountsTheRowsOfEitherKind)
     sold.insert({{u"Procod"_s, 7}, {u"ProductName"_s, u"váza"_s}}, u"QorSold"_s);
     sold.connection.close();
 
-    const Run onListings = cli({u"db"_s, u"info"_s, listings.path});
+    const ProgramRun onListings = cli({u"db"_s, u"info"_s, listings.path});
     EXPECT_EQ(onListings.exitCode, 0) << onListings.err.toStdString();
     EXPECT_EQ(onListings.out,
               u"Fájl: "_s + QFileInfo(listings.path).absoluteFilePath()
                   + u"\nTáblák: CatSpecProp, MarlioQor\nSzerkesztés alatt álló aukciók: 2\n"
                     u"Feltöltésre váró aukciók: 1\nFeltöltött aukciók: 1\n"_s);
-    const Run onSold = cli({u"db"_s, u"info"_s, sold.path});
+    const ProgramRun onSold = cli({u"db"_s, u"info"_s, sold.path});
     EXPECT_EQ(onSold.out,
               u"Fájl: "_s + QFileInfo(sold.path).absoluteFilePath() + u"\nTáblák: QorSold\nEladott tételek: 1\n"_s);
 }
@@ -66,10 +55,10 @@ TEST_F(DatabaseCommandsTest, UpgradePrintsTheAddedColumnsOnce)
     }
     QSqlDatabase::removeDatabase(u"fixture"_s);
 
-    const Run first = cli({u"db"_s, u"upgrade"_s, path});
+    const ProgramRun first = cli({u"db"_s, u"upgrade"_s, path});
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.endsWith(u"\nProdatfin\n"_s)) << first.out.toStdString();
-    const Run second = cli({u"db"_s, u"upgrade"_s, path});
+    const ProgramRun second = cli({u"db"_s, u"upgrade"_s, path});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
 }
@@ -91,10 +80,10 @@ TEST_F(DatabaseCommandsTest, FilesThatAreNoDatabaseOfEitherKindAreRefused)
     QSqlDatabase::removeDatabase(u"fixture"_s);
 
     for (const QString& command : {u"info"_s, u"upgrade"_s}) {
-        const Run onJunk = cli({u"db"_s, command, junk});
+        const ProgramRun onJunk = cli({u"db"_s, command, junk});
         EXPECT_EQ(onJunk.exitCode, 1);
         EXPECT_EQ(onJunk.err, u"Database file - "_s + QFileInfo(junk).absoluteFilePath() + u'\n');
-        const Run onOther = cli({u"db"_s, command, other});
+        const ProgramRun onOther = cli({u"db"_s, command, other});
         EXPECT_EQ(onOther.exitCode, 1);
         EXPECT_EQ(onOther.err, bq::DatabaseTexts::wrongDatabaseFile() + u'\n');
     }

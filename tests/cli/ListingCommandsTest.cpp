@@ -2,6 +2,8 @@
 #include "core/TextHelpers.h"
 #include "support/ListingsDatabase.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,12 +16,6 @@ namespace {
 // brontalqor-cli's listing commands on a real listings file, the program run as a user runs it.
 class ListingCommandsTest : public ::testing::Test {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
     void SetUp() override
     {
         ASSERT_TRUE(db.created);
@@ -41,15 +37,8 @@ protected:
         db.connection.close();
     }
 
-    Run cli(const QStringList& args)
-    {
-        QProcess process;
-        process.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path()} + args);
-        process.waitForFinished(120000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-    Run onFile(const QStringList& args) { return cli(QStringList{u"--db"_s, db.path} + args); }
+    ProgramRun cli(const QStringList& args) { return RunCli(base.path(), args); }
+    ProgramRun onFile(const QStringList& args) { return cli(QStringList{u"--db"_s, db.path} + args); }
 
     QVariant value(qint64 id, const QString& column)
     {
@@ -73,25 +62,27 @@ QString line(qint64 id, const QString& rest)
 
 TEST_F(ListingCommandsTest, ListsSearchesAndSortsLikeTheWindow)
 {
-    Run list = onFile({u"list"_s, u"--state"_s, u"editing"_s});
+    ProgramRun list = onFile({u"list"_s, u"--state"_s, u"editing"_s});
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, line(plain, u"régi rádió"_s) + line(cheap, u"Új telefon"_s));
 
-    Run waitingList = onFile({u"list"_s, u"--state"_s, u"waiting"_s});
+    ProgramRun waitingList = onFile({u"list"_s, u"--state"_s, u"waiting"_s});
     EXPECT_EQ(waitingList.out, line(waiting, u"lámpa\tGarancia Kötelező!"_s));
 
-    Run found
+    ProgramRun found
         = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"Terméknév"_s, u"Tartalmazza"_s, u"ÚJ"_s});
     EXPECT_EQ(found.out, line(cheap, u"Új telefon"_s));
-    Run byPosition = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"2"_s, u"kisebb"_s, u"800"_s});
+    ProgramRun byPosition
+        = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"2"_s, u"kisebb"_s, u"800"_s});
     EXPECT_EQ(byPosition.out, line(cheap, u"Új telefon"_s));
-    Run descending = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--order"_s, u"productname"_s, u"--desc"_s});
+    ProgramRun descending
+        = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--order"_s, u"productname"_s, u"--desc"_s});
     EXPECT_EQ(descending.out, line(cheap, u"Új telefon"_s) + line(plain, u"régi rádió"_s));
 
-    Run notANumber = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"4"_s, u"0"_s, u"ezer"_s});
+    ProgramRun notANumber = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--search"_s, u"4"_s, u"0"_s, u"ezer"_s});
     EXPECT_NE(notANumber.exitCode, 0);
     EXPECT_TRUE(notANumber.err.contains(u"ezer"_s));
-    Run noColumn = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--order"_s, u"MainPic"_s});
+    ProgramRun noColumn = onFile({u"list"_s, u"--state"_s, u"editing"_s, u"--order"_s, u"MainPic"_s});
     EXPECT_NE(noColumn.exitCode, 0);
 
     // Without --db the default database of the settings is used.
@@ -104,20 +95,20 @@ TEST_F(ListingCommandsTest, ListsSearchesAndSortsLikeTheWindow)
 TEST_F(ListingCommandsTest, ChecksMovesAndStoresTheFaults)
 {
     const QString ids = QString::number(cheap) + u',' + QString::number(plain);
-    Run check = onFile({u"check"_s, u"--ids"_s, ids});
+    ProgramRun check = onFile({u"check"_s, u"--ids"_s, ids});
     EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
     // No categories were downloaded, so every category counts as not selectable.
     EXPECT_EQ(check.out, line(cheap, u"Minimálár hiba! etc..."_s) + line(plain, u"Érvénytelen kategória"_s));
     EXPECT_TRUE(value(cheap, u"Mistake"_s).toString().isEmpty());
     EXPECT_EQ(value(cheap, u"Uploaded"_s).toString(), u"n"_s);
 
-    Run move = onFile({u"move"_s, u"--to"_s, u"waiting"_s, u"--ids"_s, ids});
+    ProgramRun move = onFile({u"move"_s, u"--to"_s, u"waiting"_s, u"--ids"_s, ids});
     EXPECT_EQ(move.exitCode, 0) << move.err.toStdString();
     EXPECT_EQ(move.out, check.out);
     EXPECT_EQ(value(cheap, u"Uploaded"_s).toString(), u"c"_s);
     EXPECT_EQ(value(cheap, u"Mistake"_s).toString(), u"Minimálár hiba! etc..."_s);
 
-    Run back = onFile({u"move"_s, u"--to"_s, u"editing"_s, u"--ids"_s, QString::number(cheap)});
+    ProgramRun back = onFile({u"move"_s, u"--to"_s, u"editing"_s, u"--ids"_s, QString::number(cheap)});
     EXPECT_EQ(back.exitCode, 0);
     EXPECT_EQ(value(cheap, u"Uploaded"_s).toString(), u"n"_s);
     EXPECT_EQ(value(cheap, u"Mistake"_s).toString(), u""_s);
@@ -128,18 +119,18 @@ TEST_F(ListingCommandsTest, ChecksMovesAndStoresTheFaults)
 
 TEST_F(ListingCommandsTest, DuplicatesAndDeletesOnlyWhenConfirmed)
 {
-    Run duplicate = onFile({u"duplicate"_s, u"--ids"_s, QString::number(plain)});
+    ProgramRun duplicate = onFile({u"duplicate"_s, u"--ids"_s, QString::number(plain)});
     EXPECT_EQ(duplicate.exitCode, 0) << duplicate.err.toStdString();
     const qint64 copy = duplicate.out.trimmed().toLongLong();
     EXPECT_GT(copy, waiting);
     EXPECT_TRUE(value(copy, u"ProductBidstartDate"_s).isNull());
 
-    Run refused = onFile({u"delete"_s, u"--ids"_s, QString::number(copy)});
+    ProgramRun refused = onFile({u"delete"_s, u"--ids"_s, QString::number(copy)});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_TRUE(refused.out.contains(u"Biztosan szeretné törölni a kijelölteket?"_s));
     EXPECT_EQ(value(copy, u"ProductName"_s).toString(), u"régi rádió"_s);
 
-    Run deleted = onFile({u"delete"_s, u"--ids"_s, QString::number(copy), u"--yes"_s});
+    ProgramRun deleted = onFile({u"delete"_s, u"--ids"_s, QString::number(copy), u"--yes"_s});
     EXPECT_EQ(deleted.exitCode, 0) << deleted.err.toStdString();
     EXPECT_TRUE(value(copy, u"ProductName"_s).isNull());
     ASSERT_TRUE(db.connection.open(db.path).ok());

@@ -2,6 +2,8 @@
 #include "support/ListingsDatabase.h"
 #include "support/MarlioSimProcess.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -14,22 +16,16 @@ namespace {
 // the delivery templates downloaded from a real marlio-sim first.
 class ListingEditCommandsTest : public ::testing::Test {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
     static void SetUpTestSuite()
     {
         bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
         s_sim = new MarlioSimProcess;
         s_base = new QTemporaryDir;
         ASSERT_TRUE(s_sim->start()) << s_sim->lastOutput().toStdString();
-        const Run refreshed = cli({u"--service"_s, s_sim->baseUrl(), u"refresh"_s});
+        const ProgramRun refreshed = cli({u"--service"_s, s_sim->baseUrl(), u"refresh"_s});
         ASSERT_EQ(refreshed.exitCode, 0) << refreshed.err.toStdString();
-        const Run templates = cli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s, u"demo"_s,
-                                   u"delivery-templates"_s});
+        const ProgramRun templates = cli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s,
+                                          u"demo"_s, u"delivery-templates"_s});
         ASSERT_EQ(templates.exitCode, 0) << templates.err.toStdString();
     }
     static void TearDownTestSuite()
@@ -44,20 +40,13 @@ protected:
         db.connection.close();
     }
 
-    static Run cli(const QStringList& args)
-    {
-        QProcess process;
-        process.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, s_base->path()} + args);
-        process.waitForFinished(120000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-    Run onFile(const QStringList& args) { return cli(QStringList{u"--db"_s, db.path} + args); }
+    static ProgramRun cli(const QStringList& args) { return RunCli(s_base->path(), args); }
+    ProgramRun onFile(const QStringList& args) { return cli(QStringList{u"--db"_s, db.path} + args); }
 
     // The Column=value lines of `listing show`.
     QMap<QString, QString> shown(qint64 id)
     {
-        const Run show = onFile({u"listing"_s, u"show"_s, QString::number(id)});
+        const ProgramRun show = onFile({u"listing"_s, u"show"_s, QString::number(id)});
         EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
         QMap<QString, QString> columns;
         for (const QString& line : show.out.split(u'\n', Qt::SkipEmptyParts))
@@ -77,8 +66,8 @@ protected:
 
 TEST_F(ListingEditCommandsTest, NewStoresAListingAsTheEditorSavesItAndShowPrintsIt)
 {
-    const Run created = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled
-                               + QStringList{u"BestofferPercent=80"_s, u"Warranty=10"_s, u"Subtitle=akció"_s});
+    const ProgramRun created = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled
+                                      + QStringList{u"BestofferPercent=80"_s, u"Warranty=10"_s, u"Subtitle=akció"_s});
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
     const qint64 id = created.out.trimmed().toLongLong();
     ASSERT_GT(id, 0);
@@ -99,7 +88,7 @@ TEST_F(ListingEditCommandsTest, NewStoresAListingAsTheEditorSavesItAndShowPrints
     EXPECT_EQ(columns.value(u"MainPic"_s), u"0 bytes"_s);
     EXPECT_EQ(columns.value(u"csp.1"_s), u"103"_s);
 
-    const Run show = onFile({u"listing"_s, u"show"_s, QString::number(id)});
+    const ProgramRun show = onFile({u"listing"_s, u"show"_s, QString::number(id)});
     const QStringList lines = show.out.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.first().startsWith(u"ID="_s));
     EXPECT_EQ(lines.at(lines.size() - 9), u"MainPic=0 bytes"_s);
@@ -108,12 +97,12 @@ TEST_F(ListingEditCommandsTest, NewStoresAListingAsTheEditorSavesItAndShowPrints
 
 TEST_F(ListingEditCommandsTest, SetChangesOnlyWhatIsGivenAndKeepsValuesOutsideTheLists)
 {
-    const Run created = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled);
+    const ProgramRun created = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled);
     ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
     const QString id = created.out.trimmed();
 
-    const Run changed = onFile({u"listing"_s, u"set"_s, id, u"ProductReBidTime=7"_s, u"Duration=30"_s,
-                                u"ProductBidstartDate=2031. 02. 03. 7:05:09"_s, u"csp.2=Thonet"_s});
+    const ProgramRun changed = onFile({u"listing"_s, u"set"_s, id, u"ProductReBidTime=7"_s, u"Duration=30"_s,
+                                       u"ProductBidstartDate=2031. 02. 03. 7:05:09"_s, u"csp.2=Thonet"_s});
     ASSERT_EQ(changed.exitCode, 0) << changed.err.toStdString();
     const QMap<QString, QString> columns = shown(id.toLongLong());
     EXPECT_EQ(columns.value(u"ProductReBidTime"_s), u"7"_s);
@@ -127,7 +116,7 @@ TEST_F(ListingEditCommandsTest, SetChangesOnlyWhatIsGivenAndKeepsValuesOutsideTh
 TEST_F(ListingEditCommandsTest, RefusalsPrintEveryMessageInRuleOrderAndStoreNothing)
 {
     const bq::MessageTable& texts = bq::Messages();
-    const Run fixedWithoutPrice
+    const ProgramRun fixedWithoutPrice
         = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"ProductFixPrice=0"_s, u"csp.1="_s});
     EXPECT_EQ(fixedWithoutPrice.exitCode, 1);
     EXPECT_EQ(fixedWithoutPrice.err,
@@ -136,22 +125,22 @@ TEST_F(ListingEditCommandsTest, RefusalsPrintEveryMessageInRuleOrderAndStoreNoth
                       .join(u'\n')
                   + u'\n');
 
-    const Run empty = onFile({u"listing"_s, u"new"_s, u"Category=1003"_s});
+    const ProgramRun empty = onFile({u"listing"_s, u"new"_s, u"Category=1003"_s});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_TRUE(empty.err.startsWith(texts.editorProductNameMissing + u'\n')) << empty.err.toStdString();
 
-    const Run budapest = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"region=20"_s});
+    const ProgramRun budapest = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"region=20"_s});
     EXPECT_EQ(budapest.exitCode, 1);
     EXPECT_TRUE(budapest.err.startsWith(u"Budapesten belül csak kerületeket adhat meg!"_s))
         << budapest.err.toStdString();
 
-    const Run tooLarge
+    const ProgramRun tooLarge
         = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{u"ProductFixPrice=3000000000"_s});
     EXPECT_EQ(tooLarge.exitCode, 1);
     EXPECT_TRUE(tooLarge.err.contains(u"3000000000"_s)) << tooLarge.err.toStdString();
 
     for (const QString& wrong : {u"Colour=red"_s, u"ProductQt=sok"_s, u"csp.1=999"_s}) {
-        const Run refused = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{wrong});
+        const ProgramRun refused = onFile(QStringList{u"listing"_s, u"new"_s} + m_filled + QStringList{wrong});
         EXPECT_EQ(refused.exitCode, 1) << wrong.toStdString();
         EXPECT_FALSE(refused.err.isEmpty());
     }

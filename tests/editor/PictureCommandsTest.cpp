@@ -1,5 +1,7 @@
 #include "editor/PictureTestImages.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -12,20 +14,7 @@ namespace {
 
 class PictureCommandsTest : public ::testing::Test {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
-
-    Run cli(const QStringList& args)
-    {
-        QProcess process;
-        process.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, dir.path()} + args);
-        process.waitForFinished(120000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    ProgramRun cli(const QStringList& args) { return RunCli(dir.path(), args); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
@@ -37,29 +26,29 @@ TEST_F(PictureCommandsTest, PreparesACameraPicture)
     ASSERT_TRUE(WriteFile(photo, EncodeRgb(PhotoLike(2400, 1800, 7, 40), 95)));
     ASSERT_GT(QFileInfo(photo).size(), 3 * 149000);
 
-    Run size = cli({u"picture"_s, u"size"_s, photo});
+    ProgramRun size = cli({u"picture"_s, u"size"_s, photo});
     EXPECT_EQ(size.exitCode, 0) << size.err.toStdString();
     EXPECT_EQ(size.out.trimmed(), u"2400 1800"_s);
 
     const QString fitted = path(u"out/fitted.jpg"_s);
-    Run fit = cli({u"picture"_s, u"fit"_s, photo, fitted});
+    ProgramRun fit = cli({u"picture"_s, u"fit"_s, photo, fitted});
     EXPECT_EQ(fit.exitCode, 0) << fit.err.toStdString();
     EXPECT_LE(QFileInfo(fitted).size(), 149000);
 
     // 2400 × 1800 is tall for the limit: 295 × 295 / 1800 × 2 = 96.7, so 97 pixels wide.
     const QString thumbnail = path(u"thumb.jpg"_s);
-    Run thumb = cli({u"picture"_s, u"thumb"_s, photo, thumbnail});
+    ProgramRun thumb = cli({u"picture"_s, u"thumb"_s, photo, thumbnail});
     EXPECT_EQ(thumb.exitCode, 0) << thumb.err.toStdString();
     EXPECT_EQ(cli({u"picture"_s, u"size"_s, thumbnail}).out.trimmed(), u"97 73"_s);
     EXPECT_EQ(cli({u"picture"_s, u"thumb"_s, photo, thumbnail, u"400"_s}).exitCode, 0);
     EXPECT_EQ(cli({u"picture"_s, u"size"_s, thumbnail}).out.trimmed(), u"178 134"_s);
 
-    Run width = cli({u"picture"_s, u"width"_s, photo, u"800"_s});
+    ProgramRun width = cli({u"picture"_s, u"width"_s, photo, u"800"_s});
     EXPECT_EQ(width.exitCode, 0) << width.err.toStdString();
     EXPECT_EQ(cli({u"picture"_s, u"size"_s, photo}).out.trimmed(), u"800 600"_s);
     EXPECT_TRUE(QFileInfo::exists(path(u"photo.$$$"_s)));
 
-    Run rotate = cli({u"picture"_s, u"rotate"_s, photo, u"left"_s});
+    ProgramRun rotate = cli({u"picture"_s, u"rotate"_s, photo, u"left"_s});
     EXPECT_EQ(rotate.exitCode, 0) << rotate.err.toStdString();
     EXPECT_EQ(cli({u"picture"_s, u"size"_s, photo}).out.trimmed(), u"600 800"_s);
     EXPECT_EQ(cli({u"picture"_s, u"rotate"_s, photo, u"right"_s}).exitCode, 0);
@@ -78,7 +67,7 @@ TEST_F(PictureCommandsTest, FailuresGoToStandardErrorWithANonZeroExit)
         {u"picture"_s, u"thumb"_s, text, target}, {u"picture"_s, u"rotate"_s, text, u"left"_s},
     };
     for (const QStringList& args : failing) {
-        const Run run = cli(args);
+        const ProgramRun run = cli(args);
         EXPECT_NE(run.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << args.join(u' ').toStdString();
         EXPECT_FALSE(run.err.trimmed().isEmpty()) << args.join(u' ').toStdString();
@@ -95,7 +84,7 @@ TEST_F(PictureCommandsTest, FailuresGoToStandardErrorWithANonZeroExit)
         {u"picture"_s, u"rotate"_s, text, u"up"_s},
     };
     for (const QStringList& args : misused) {
-        const Run run = cli(args);
+        const ProgramRun run = cli(args);
         EXPECT_NE(run.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(u"Használat:"_s)) << run.err.toStdString();
     }

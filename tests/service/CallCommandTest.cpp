@@ -4,26 +4,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments)
+// brontalqor-cli on a fresh base folder.
+ProgramRun RunCliOnFreshBase(const QStringList& arguments)
 {
     QTemporaryDir base;
-    QProcess cli;
-    cli.start(QString::fromUtf8(BQ_CLI_PATH), QStringList{u"--base"_s, base.path()} + arguments);
-    cli.waitForFinished(60000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
+    return RunCli(base.path(), arguments);
 }
 
 class CallCommandTest : public SimTestSuite {
@@ -32,7 +25,8 @@ protected:
 
 TEST_F(CallCommandTest, PrintsEveryOutParameterWithRecordsIndented)
 {
-    const CliRun run = RunCli({u"--service"_s, s_sim->baseUrl(), u"call"_s, u"getversions"_s, u"ifmodifiedsince=0"_s});
+    const ProgramRun run
+        = RunCliOnFreshBase({u"--service"_s, s_sim->baseUrl(), u"call"_s, u"getversions"_s, u"ifmodifiedsince=0"_s});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(u"returncode=1\nreturntext=OK\ndata:\n"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"\n  qor_version=27\n"_s)) << run.out.toStdString();
@@ -40,8 +34,8 @@ TEST_F(CallCommandTest, PrintsEveryOutParameterWithRecordsIndented)
 
 TEST_F(CallCommandTest, NumbersArrayElementsAndFillsCredentialsFromTheGlobalOptions)
 {
-    const CliRun run = RunCli({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s, u"demo"_s,
-                               u"call"_s, u"getdeliverytemplates"_s});
+    const ProgramRun run = RunCliOnFreshBase({u"--service"_s, s_sim->baseUrl(), u"--user"_s, u"demo"_s, u"--password"_s,
+                                              u"demo"_s, u"call"_s, u"getdeliverytemplates"_s});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(u"results: 3 elem\n  [1]\n    delivery_template_id=501\n"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"\n    list: 3 elem\n      [1]\n        id="_s)) << run.out.toStdString();
@@ -63,7 +57,7 @@ TEST_F(CallCommandTest, FailureIsPrintedAndEndsNonZero)
         QStringList arguments = c.arguments;
         if (!arguments.contains(u"--service"_s))
             arguments = QStringList{u"--service"_s, s_sim->baseUrl()} + arguments;
-        const CliRun run = RunCli(arguments);
+        const ProgramRun run = RunCliOnFreshBase(arguments);
         EXPECT_NE(run.exitCode, 0) << c.error;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << run.err.toStdString();
     }
