@@ -32,6 +32,7 @@ int databaseNew(CliContext& context)
         return context.fail(bq::Messages().saveAsFailedStart + u'\'' + source + u'\''
                             + bq::Messages().saveAsFailedMiddle + u'\'' + file + u'\'');
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    context.out << QFileInfo(file).absoluteFilePath() << Qt::endl;
     return 0;
 }
 

@@ -148,6 +148,23 @@ int listListings(CliContext& context)
     return 0;
 }
 
+// Refuses a list of IDs of which some name no listing, naming them; true when all exist.
+bool allListingsExist(CliContext& context, const bq::DatabaseConnection& connection, const QList<qint64>& ids)
+{
+    const bq::Result<QList<qint64>> missing = bq::MissingListingIds(connection, ids);
+    if (!missing) {
+        context.fail(missing.errorText());
+        return false;
+    }
+    if (missing->isEmpty())
+        return true;
+    QStringList numbers;
+    for (const qint64 id : *missing)
+        numbers.append(QString::number(id));
+    context.fail(u"Nincs ilyen aukció: "_s + numbers.join(u", "_s));
+    return false;
+}
+
 int moveListings(CliContext& context)
 {
     const QString target = context.takeOption(u"--to"_s);
@@ -156,6 +173,8 @@ int moveListings(CliContext& context)
         return context.fail(u"Használat: move --to waiting|editing --ids 1,2,3"_s);
     bq::DatabaseConnection connection(u"cli"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    if (!allListingsExist(context, connection, *ids))
         return 1;
     bq::ListingMoves moves(connection, context.interaction);
     if (target == u"editing"_s) {
@@ -178,6 +197,8 @@ int checkListings(CliContext& context)
     bq::DatabaseConnection connection(u"cli"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
+    if (!allListingsExist(context, connection, *ids))
+        return 1;
     const bq::ReferenceLists categories = cachedCategories(context);
     const bq::Result<QList<bq::ListingFault>> faults = bq::EvaluateListingsForUpload(
         connection.database(), *ids, categories, QDateTime::currentDateTime(), context.interaction);
@@ -194,6 +215,8 @@ int duplicateListings(CliContext& context)
         return context.fail(u"Használat: duplicate --ids 1,2,3"_s);
     bq::DatabaseConnection connection(u"cli"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    if (!allListingsExist(context, connection, *ids))
         return 1;
     const bq::Result<QList<qint64>> created = bq::ListingMoves(connection, context.interaction).Duplicate(*ids);
     if (!created)
@@ -221,6 +244,8 @@ int deleteListings(CliContext& context)
         return context.fail(kDeleteNeedsYes);
     bq::DatabaseConnection connection(u"cli"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
+        return 1;
+    if (!allListingsExist(context, connection, *ids))
         return 1;
     const bq::Status deleted = bq::ListingMoves(connection, context.interaction).Delete(*ids);
     return deleted ? 0 : context.fail(deleted.errorText());

@@ -1,10 +1,12 @@
 #include "workspace/ListingLists.h"
 
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "workspace/ColumnCaptions.h"
 #include "workspace/UnicodeLower.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -87,6 +89,24 @@ Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, 
         lines.append({query.value(0).toLongLong(), query.value(1).toString(),
                       withFaults ? query.value(2).toString() : QString()});
     return lines;
+}
+
+Result<QList<qint64>> MissingListingIds(const DatabaseConnection& listings, const QList<qint64>& ids)
+{
+    QSqlQuery query(listings.database());
+    query.prepare(u"SELECT ID FROM MarlioQor WHERE ID IN ("_s + BoundIdsSelect + u')');
+    query.addBindValue(BoundIdList(ids));
+    if (!query.exec())
+        return Error{query.lastError().text()};
+    QSet<qint64> found;
+    while (query.next())
+        found.insert(query.value(0).toLongLong());
+    QList<qint64> missing;
+    for (const qint64 id : ids) {
+        if (!found.contains(id))
+            missing.append(id);
+    }
+    return missing;
 }
 
 } // namespace bq

@@ -42,4 +42,7 @@ struct ListingLine {
 Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,
                                             const std::optional<SqlCondition>& search, const QString& order);
 
+// Those of `ids` that name no listing of the file, in the given order.
+Result<QList<qint64>> MissingListingIds(const DatabaseConnection& listings, const QList<qint64>& ids);
+
 } // namespace bq

@@ -44,6 +44,17 @@ TEST_F(DatabaseCommandsTest, InfoNamesTheTablesAndCountsTheRowsOfEitherKind)
               u"Fájl: "_s + QFileInfo(sold.path).absoluteFilePath() + u"\nTáblák: QorSold\nEladott tételek: 1\n"_s);
 }
 
+TEST_F(DatabaseCommandsTest, NewPrintsThePathItMadeAndNeverOverwrites)
+{
+    const QString path = base.filePath(u"uj.vdb"_s);
+    const ProgramRun made = cli({u"db"_s, u"new"_s, path});
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(made.out.trimmed(), QFileInfo(path).absoluteFilePath());
+    const ProgramRun again = cli({u"db"_s, u"new"_s, path});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.out.isEmpty());
+}
+
 TEST_F(DatabaseCommandsTest, UpgradePrintsTheAddedColumnsOnce)
 {
     const QString path = base.filePath(u"old.vdb"_s);

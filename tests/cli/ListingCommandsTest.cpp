@@ -137,6 +137,23 @@ TEST_F(ListingCommandsTest, DuplicatesAndDeletesOnlyWhenConfirmed)
     EXPECT_EQ(db.count(u"product_id = "_s + QString::number(copy), u"CatSpecProp"_s), 1);
 }
 
+TEST_F(ListingCommandsTest, IdsThatNameNoListingAreRefusedByNameAndNothingChanges)
+{
+    const QString ids = QString::number(cheap) + u",9998,9999"_s;
+    const QList<QStringList> commands{{u"check"_s, u"--ids"_s, ids},
+                                      {u"move"_s, u"--to"_s, u"waiting"_s, u"--ids"_s, ids},
+                                      {u"duplicate"_s, u"--ids"_s, ids},
+                                      {u"delete"_s, u"--ids"_s, ids, u"--yes"_s}};
+    for (const QStringList& command : commands) {
+        const ProgramRun run = onFile(command);
+        EXPECT_EQ(run.exitCode, 1) << command.first().toStdString();
+        EXPECT_EQ(run.err.trimmed(), u"Nincs ilyen aukció: 9998, 9999"_s) << command.first().toStdString();
+    }
+    EXPECT_EQ(value(cheap, u"Uploaded"_s).toString(), u"n"_s);
+    ASSERT_TRUE(db.connection.open(db.path).ok());
+    EXPECT_EQ(db.count(u"1 = 1"_s), 3);
+}
+
 TEST(SoldCommands, ListsAndDeletesTheFinishedItems)
 {
     ListingsDatabase sold(bq::DatabaseKind::Sold);
