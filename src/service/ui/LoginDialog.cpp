@@ -70,6 +70,7 @@ void LoginDialog::prepareForShow()
     passwordLabel->setText(texts.passwordLabel);
     rememberCheck->setText(texts.loginRememberPassword);
     cancelButton->setText(texts.cancelButtonLogin);
+    okButton->setEnabled(!userNameEdit->text().trimmed().isEmpty());
     if (!m_session)
         return;
     const bq::SessionState& state = m_session->state();
@@ -91,6 +92,8 @@ void LoginDialog::passwordTouched()
 
 void LoginDialog::userNameChanged()
 {
+    // An empty name is never sent: OK waits for one.
+    okButton->setEnabled(!userNameEdit->text().trimmed().isEmpty());
     ++m_userNameCalls;
     if (m_userNameCalls >= 2 && m_session)
         m_session->state().storedUserName.clear();
@@ -98,7 +101,7 @@ void LoginDialog::userNameChanged()
 
 void LoginDialog::logIn()
 {
-    if (!m_session)
+    if (!m_session || userNameEdit->text().trimmed().isEmpty())
         return;
     bq::LoginEntry entry;
     entry.userName = userNameEdit->text();

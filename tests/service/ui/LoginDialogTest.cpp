@@ -66,6 +66,16 @@ private Q_SLOTS:
         QVERIFY(dialog.userNameEdit->text().isEmpty());
         QVERIFY(dialog.passwordEdit->text().isEmpty());
         QVERIFY(!dialog.rememberCheck->isChecked());
+        // An empty (or blank) user name is never sent.
+        QVERIFY(!dialog.okButton->isEnabled());
+        dialog.userNameEdit->setText(u"  "_s);
+        QVERIFY(!dialog.okButton->isEnabled());
+        m_ui.clear();
+        dialog.logIn();
+        QVERIFY(m_ui.messages().isEmpty());
+        QVERIFY(dialog.isVisible());
+        dialog.userNameEdit->setText(u"demo"_s);
+        QVERIFY(dialog.okButton->isEnabled());
     }
 
     void aFailedCallClosesTheDialogAndTellsWhy()
