@@ -45,9 +45,15 @@ public:
         (void)bq::PrepareWorkingCopies(folders);
         if (options.defaultDatabases)
             makeDefaultDatabases(folders, basePath);
+        const bool placeStored
+            = !bq::SettingsFile(folders.settingsFile()).ReadSetting(QStringLiteral("MAINWINDOW")).isEmpty();
         m_program.emplace(folders, options.serviceUrl,
                           options.serviceUrl.isEmpty() ? DesktopProgram::MarketplaceCommands::LeftOut
                                                        : DesktopProgram::MarketplaceCommands::Included);
+        // The offscreen screen is smaller than a seller's; the tests lay the window out at the
+        // size a seller's first start has.
+        if (!placeStored)
+            main().resize(1024, 700);
         WindowInteraction::recordedMessages().clear();
     }
 

@@ -18,10 +18,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -31,6 +33,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The main window's size and place of the last run, as the window library writes them.
+constexpr QLatin1StringView kWindowPlaceKey{"MAINWINDOW"};
 constexpr int kToolButtonWidth = 92;
 constexpr int kToolButtonHeight = 40;
 constexpr int kGridButtonWidth = 78;
@@ -50,7 +54,7 @@ MainWindow::MainWindow(bq::AppState& state, QWidget* parent) : QMainWindow(paren
 {
     setObjectName(u"TForm1"_s);
     setWindowTitle(u"Brontal Qor"_s);
-    resize(1024, 700);
+    restoreWindowPlace();
     createMenus();
     createToolbar();
     createPanels();
@@ -739,12 +743,28 @@ void MainWindow::showAbout()
     about->exec();
 }
 
+void MainWindow::restoreWindowPlace()
+{
+    const QByteArray stored = QByteArray::fromBase64(m_state.settings.ReadSetting(QString(kWindowPlaceKey)).toLatin1());
+    if (!stored.isEmpty() && restoreGeometry(stored))
+        return;
+    // The first start: 1024 × 700, or less where the screen is smaller, in the middle of it.
+    QSize size(1024, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size());
+        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    resize(size);
+}
+
 void MainWindow::exitProgram()
 {
     if (m_exiting)
         return;
     m_exiting = true;
     m_columns->storeColumnWidths();
+    m_state.settings.WriteSetting(QString(kWindowPlaceKey), QString::fromLatin1(saveGeometry().toBase64()));
     m_state.databases.OfferSave(m_sold->panel->isVisible() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings);
     QApplication::exit(0);
 }

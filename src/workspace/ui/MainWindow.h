@@ -92,6 +92,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The size and place of the last run, else a first size that fits the screen.
+    void restoreWindowPlace();
     void createMenus();
     void createToolbar();
     void createPanels();

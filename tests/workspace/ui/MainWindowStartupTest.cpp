@@ -4,14 +4,17 @@
 #include "core/ui/WindowInteraction.h"
 #include "support/DesktopProgramFixture.h"
 #include "support/WindowControls.h"
+#include "workspace/ui/DesktopProgram.h"
 #include "workspace/ui/MainWindow.h"
 #include "workspace/ui/WindowNames.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -159,6 +162,28 @@ private Q_SLOTS:
         control<QAction>(*program.windows().mainWindow, "Kilps3")->trigger();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
         QCOMPARE(WindowInteraction::recordedMessages().first().text, u"Szeretné menteni az adatbázist?"_s);
+    }
+
+    void theFirstStartFitsTheScreenAndTheNextOneOpensAtTheSizeItWasLeft()
+    {
+        QTemporaryDir base;
+        {
+            const bq::AppFolders folders(base.path(), base.path() + u"/docs"_s);
+            DesktopProgram bare(folders, QString(), DesktopProgram::MarketplaceCommands::LeftOut);
+            const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+            QCOMPARE(bare.mainWindow().size(), QSize(1024, 700).boundedTo(available));
+        }
+        {
+            DesktopProgramFixture first(base.path(), {});
+            WindowInteraction::presetAnswers({u"Nem"_s});
+            first.start();
+            first.main().resize(1300, 820);
+            QTRY_COMPARE(first.main().size(), QSize(1300, 820));
+            WindowInteraction::presetAnswers({u"Nem"_s});
+            control<QAction>(first.main(), "Kilps3")->trigger();
+        }
+        DesktopProgramFixture second(base.path(), {});
+        QCOMPARE(second.main().size(), QSize(1300, 820));
     }
 };
 
