@@ -7,6 +7,7 @@
 #include "editor/ui/ListingEditor.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ListingMoves.h"
+#include "workspace/StatusTexts.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
@@ -44,6 +45,8 @@ void ListingCommands::moveToUpload()
     else if (!moved->checkStopped.isEmpty())
         m_state.ui.error(moved->checkStopped);
     m_displays.refreshList();
+    if (moved)
+        Q_EMIT statusChanged(bq::MovedListingsText(ids.size(), moved->faults.size()));
 }
 
 void ListingCommands::moveToEditing()
@@ -57,9 +60,12 @@ void ListingCommands::moveToEditing()
         return;
     m_displays.markForRefresh(display, tab);
     m_displays.markForRefresh(display, bq::TabEditing);
-    if (const bq::Status moved = bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToEditing(ids); !moved)
+    const bq::Status moved = bq::ListingMoves(m_state.databases.listings(), m_state.ui).MoveToEditing(ids);
+    if (!moved)
         m_state.ui.error(moved.errorText());
     m_displays.refreshList();
+    if (moved)
+        Q_EMIT statusChanged(bq::MovedListingsText(ids.size(), 0));
 }
 
 void ListingCommands::duplicateSelected()

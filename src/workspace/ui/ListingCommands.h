@@ -37,6 +37,10 @@ public:
     // The picture check when a listing grid moves to another row.
     void checkMainPicture(DataGrid* grid, int row);
 
+Q_SIGNALS:
+    // A line for the status bar: what a command did.
+    void statusChanged(const QString& text);
+
 private:
     // The selected listings of `grid` with its focused row; empty after the notice.
     QList<qint64> selectedListings(DataGrid* grid);

@@ -3,6 +3,9 @@
 #include "appstate/AppState.h"
 #include "core/UserInteraction.h"
 #include "workspace/SearchCondition.h"
+#include "workspace/StatusTexts.h"
+#include "workspace/ui/DataGrid.h"
+#include "workspace/ui/GridModel.h"
 #include "workspace/ui/ListingDisplays.h"
 #include "workspace/ui/SearchFrame.h"
 #include "workspace/ui/SoldItemsView.h"
@@ -60,6 +63,7 @@ void ListingSearch::searchListings(const QString& text)
     m_fullListButton.show();
     m_frame.wholeDatabaseButton->show();
     Q_EMIT searchModeChanged();
+    Q_EMIT statusChanged(bq::SearchHitsText(m_displays.activeGrid()->gridModel().rowCount()));
 }
 
 void ListingSearch::searchSold(const QString& text)

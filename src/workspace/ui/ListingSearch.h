@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // The listing lists entered or left the search results.
     void searchModeChanged();
+    // A line for the status bar: how many listings the search found.
+    void statusChanged(const QString& text);
 
 private:
     void searchListings(const QString& text);

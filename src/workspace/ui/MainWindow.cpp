@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -279,6 +280,8 @@ void MainWindow::connectCommands()
 
     connect(m_displays, &ListingDisplays::tabShown, this, &MainWindow::showTabCommands);
     connect(m_search, &ListingSearch::searchModeChanged, this, &MainWindow::placeGridButtons);
+    connect(m_search, &ListingSearch::statusChanged, this, &MainWindow::showStatus);
+    connect(m_commands, &ListingCommands::statusChanged, this, &MainWindow::showStatus);
     connect(m_displays, &ListingDisplays::listCaptioned, this, &MainWindow::enableListCommands);
     connect(m_displays, &ListingDisplays::titleClicked, m_displays, &ListingDisplays::sortByColumn);
     for (DataGrid* grid : m_displays->listingGrids()) {
@@ -741,6 +744,11 @@ void MainWindow::showAbout()
     if (!about)
         about = new AboutBox(this);
     about->exec();
+}
+
+void MainWindow::showStatus(const QString& text)
+{
+    statusBar()->showMessage(text);
 }
 
 void MainWindow::restoreWindowPlace()

@@ -94,6 +94,7 @@ protected:
 private:
     // The size and place of the last run, else a first size that fits the screen.
     void restoreWindowPlace();
+    void showStatus(const QString& text);
     void createMenus();
     void createToolbar();
     void createPanels();

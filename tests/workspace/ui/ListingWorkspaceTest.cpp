@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -121,6 +122,7 @@ private Q_SLOTS:
                  u"b"_s);
         QCOMPARE(program.value(u"SELECT Mistake FROM MarlioQor WHERE ProductName = 'b'"_s).toString(),
                  u"Fixár kisebb mint a minimálár! etc..."_s);
+        QCOMPARE(main.statusBar()->currentMessage(), u"1 aukció áthelyezve, 1 hibás"_s);
         auto* progress = program.windows().mainWindow->findChild<ProgressWindow*>();
         QVERIFY(!progress->isVisible());
         QCOMPARE(progress->statusLabel->text(), u"Folyamatban..."_s);
@@ -244,6 +246,12 @@ private Q_SLOTS:
         text->setText(u"1000"_s);
         QTest::keyClick(text, Qt::Key_Return);
         QCOMPARE(DesktopProgramFixture::column(found, u"ProductName"_s), (QStringList{u"egy"_s, u"kettő"_s}));
+        QCOMPARE(program.main().statusBar()->currentMessage(), u"2 találat"_s);
+        text->setText(u"1"_s);
+        search->click();
+        QCOMPARE(program.main().statusBar()->currentMessage(), u"Nincs találat"_s);
+        text->setText(u"1000"_s);
+        search->click();
 
         // The search follows the tab into the other lists.
         program.find<QTabWidget>(u"TabControl1"_s)->setCurrentIndex(1);
