@@ -3,6 +3,7 @@
 #include "core/AppFolders.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
+#include "core/ProgramRunLock.h"
 #include "core/SettingsFile.h"
 #include "core/SiteAddress.h"
 #include "core/WorkingCopies.h"
@@ -75,6 +76,11 @@ int main(int argc, char* argv[])
     InstallQtHungarianTexts(app);
 
     bq::AppFolders folders(bq::AppFolders::ResolveBase(options.base), bq::AppFolders::DocumentsFolder());
+    bq::ProgramRunLock runLock(folders);
+    if (!runLock.acquire()) {
+        QMessageBox::warning(nullptr, u"Figyelem!"_s, runLock.alreadyRunningText());
+        return 1;
+    }
     bq::FillMessageTable(bq::Messages(), u"hu"_s, bq::SiteBaseUrl(bq::SettingsFile(folders.settingsFile())));
     if (bq::Status prepared = bq::PrepareWorkingCopies(folders); !prepared) {
         QMessageBox::critical(nullptr, u"Hiba"_s, prepared.errorText());
