@@ -103,15 +103,16 @@ int databaseInfo(CliContext& context)
     return 0;
 }
 
-const CliCommandRegistration
-    newCommand(u"db new"_s, u"db new [--sold] FILE        make an empty listings (or sold-items) database"_s,
-               databaseNew);
+const CliCommandRegistration newCommand(
+    u"db new"_s,
+    u"db new [--sold] FILE        üres aukciós (vagy --sold: eladott tételek) adatbázist készít, és kiírja az útvonalát"_s,
+    databaseNew);
 const CliCommandRegistration
     upgradeCommand(u"db upgrade"_s,
-                   u"db upgrade FILE             bring an older database up to date; prints the added columns"_s,
+                   u"db upgrade FILE             régebbi adatbázist frissít; kiírja a hozzáadott oszlopokat"_s,
                    databaseUpgrade);
-const CliCommandRegistration
-    infoCommand(u"db info"_s, u"db info FILE                tables and the number of listings in each state"_s,
-                databaseInfo);
+const CliCommandRegistration infoCommand(u"db info"_s,
+                                         u"db info FILE                a táblák és az aukciók száma állapotonként"_s,
+                                         databaseInfo);
 
 } // namespace

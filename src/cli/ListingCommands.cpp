@@ -276,32 +276,32 @@ int deleteFinishedSold(CliContext& context)
     return deleted ? 0 : context.fail(deleted.errorText());
 }
 
-const CliCommandRegistration
-    listCommand(u"list"_s,
-                u"list --state editing|waiting|uploaded [--search FIELD HOW TEXT] [--order COLUMN] [--desc]\n"
-                u"                              one line per listing: ID, title (and the faults on the waiting list)"_s,
-                listListings);
+const CliCommandRegistration listCommand(
+    u"list"_s,
+    u"list --state editing|waiting|uploaded [--search FIELD HOW TEXT] [--order COLUMN] [--desc]\n"
+    u"                              aukciónként egy sor: azonosító, cím (a feltöltésre várók listáján a hibák is)"_s,
+    listListings);
 const CliCommandRegistration moveCommand(
     u"move"_s,
-    u"move --to waiting|editing --ids 1,2,3   move listings; to waiting runs the pre-upload check and prints the faults"_s,
+    u"move --to waiting|editing --ids 1,2,3   aukciók áthelyezése; feltöltésre áthelyezéskor ellenőriz és kiírja a hibákat"_s,
     moveListings);
 const CliCommandRegistration
     checkCommand(u"check"_s,
-                 u"check --ids 1,2,3           the pre-upload check alone: prints the faults, stores nothing"_s,
+                 u"check --ids 1,2,3           csak a feltöltés előtti ellenőrzés: kiírja a hibákat, nem ment semmit"_s,
                  checkListings);
+const CliCommandRegistration duplicateCommand(
+    u"duplicate"_s,
+    u"duplicate --ids 1,2,3       aukciók másolása szerkesztés alatti újakba; kiírja az új azonosítókat"_s,
+    duplicateListings);
 const CliCommandRegistration
-    duplicateCommand(u"duplicate"_s,
-                     u"duplicate --ids 1,2,3       copy listings into new ones being edited; prints the new IDs"_s,
-                     duplicateListings);
-const CliCommandRegistration
-    deleteCommand(u"delete"_s, u"delete --ids 1,2,3 --yes     delete listings (without --yes nothing is deleted)"_s,
+    deleteCommand(u"delete"_s, u"delete --ids 1,2,3 --yes     aukciók törlése (--yes nélkül semmi sem törlődik)"_s,
                   deleteListings);
 const CliCommandRegistration
-    soldListCommand(u"sold list"_s, u"sold list                   one line per sold item: code, title, buyer, status"_s,
-                    listSold);
+    soldListCommand(u"sold list"_s,
+                    u"sold list                   eladott tételenként egy sor: kód, cím, vevő, állapot"_s, listSold);
 const CliCommandRegistration
     soldDeleteFinishedCommand(u"sold delete-finished"_s,
-                              u"sold delete-finished --yes  delete every sold item whose status is \"Befejezve\""_s,
+                              u"sold delete-finished --yes  törli a \"Befejezve\" állapotú eladott tételeket"_s,
                               deleteFinishedSold);
 
 } // namespace

@@ -270,19 +270,19 @@ int setListing(CliContext& context)
     return editListing(context, id);
 }
 
-const CliCommandRegistration showCommand(
-    u"listing show"_s,
-    u"listing show ID             every column (Column=value), the picture sizes and the csp.ID=value lines"_s,
-    showListing);
 const CliCommandRegistration
-    newCommand(u"listing new"_s,
-               u"listing new [Column=value ...] [csp.ID=value ...]\n"
-               u"                              a new listing checked and saved as the editor does; prints its ID"_s,
-               newListing);
+    showCommand(u"listing show"_s,
+                u"listing show ID             minden oszlop (Oszlop=érték), a képek mérete és a csp.ID=érték sorok"_s,
+                showListing);
+const CliCommandRegistration newCommand(
+    u"listing new"_s,
+    u"listing new [Column=value ...] [csp.ID=value ...]\n"
+    u"                              új aukció, ellenőrizve és mentve, ahogy a szerkesztő teszi; kiírja az azonosítóját"_s,
+    newListing);
 const CliCommandRegistration
     setCommand(u"listing set"_s,
                u"listing set ID [Column=value ...] [csp.ID=value ...]\n"
-               u"                              change a listing, checked and saved as the editor does"_s,
+               u"                              aukció módosítása, ellenőrizve és mentve, ahogy a szerkesztő teszi"_s,
                setListing);
 
 } // namespace

@@ -116,18 +116,20 @@ int properties(CliContext& context)
 }
 
 const CliCommandRegistration
-    loginCommand(u"login"_s, u"login [--remember]          log in (--user/--password, else the remembered ones)"_s,
+    loginCommand(u"login"_s,
+                 u"login [--remember]          bejelentkezés (--user/--password, különben a megjegyzett adatokkal)"_s,
                  login);
 const CliCommandRegistration
-    refreshCommand(u"refresh"_s, u"refresh                     download the reference data into the caches"_s, refresh);
-const CliCommandRegistration templatesCommand(u"delivery-templates"_s,
-                                              u"delivery-templates          download the seller's delivery templates"_s,
-                                              deliveryTemplates);
+    refreshCommand(u"refresh"_s, u"refresh                     a törzsadatok letöltése a gyorsítótár-fájlokba"_s,
+                   refresh);
 const CliCommandRegistration
-    categoriesCommand(u"categories"_s, u"categories [--selectable]    the category tree with ids"_s, categories);
+    templatesCommand(u"delivery-templates"_s,
+                     u"delivery-templates          az eladó szállítási sablonjainak letöltése"_s, deliveryTemplates);
+const CliCommandRegistration
+    categoriesCommand(u"categories"_s, u"categories [--selectable]    a kategóriafa az azonosítókkal"_s, categories);
 const CliCommandRegistration
     propertiesCommand(u"properties"_s,
-                      u"properties CATEGORY_ID      the category's properties and their options (* = mandatory)"_s,
+                      u"properties CATEGORY_ID      a kategória tulajdonságai és választható értékei (* = kötelező)"_s,
                       properties);
 
 } // namespace

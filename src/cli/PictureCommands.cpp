@@ -88,17 +88,18 @@ int runRotate(CliContext& context)
 }
 
 const CliCommandRegistration
-    fitCommand(u"picture fit"_s, u"picture fit SRC DST              copy a JPEG into DST under 149000 bytes"_s, runFit);
+    fitCommand(u"picture fit"_s, u"picture fit SRC DST              JPEG másolása DST-be 149000 bájt alá"_s, runFit);
 const CliCommandRegistration sizeCommand(u"picture size"_s,
-                                         u"picture size FILE                print a JPEG's WIDTH HEIGHT"_s, runSize);
-const CliCommandRegistration widthCommand(u"picture width"_s,
-                                          u"picture width FILE W             shrink a JPEG in place to W pixels wide"_s,
-                                          runWidth);
+                                         u"picture size FILE                kiírja a JPEG SZÉLESSÉG MAGASSÁG méretét"_s,
+                                         runSize);
 const CliCommandRegistration
-    thumbCommand(u"picture thumb"_s, u"picture thumb SRC DST [LIMIT]    write the thumbnail of SRC (width limit 295)"_s,
+    widthCommand(u"picture width"_s, u"picture width FILE W             JPEG helyben kicsinyítése W képpont szélesre"_s,
+                 runWidth);
+const CliCommandRegistration
+    thumbCommand(u"picture thumb"_s, u"picture thumb SRC DST [LIMIT]    SRC bélyegképének írása (szélességhatár 295)"_s,
                  runThumb);
-const CliCommandRegistration rotateCommand(u"picture rotate"_s,
-                                           u"picture rotate FILE left|right   turn a JPEG in place a quarter turn"_s,
-                                           runRotate);
+const CliCommandRegistration
+    rotateCommand(u"picture rotate"_s, u"picture rotate FILE left|right   JPEG helyben forgatása negyed fordulattal"_s,
+                  runRotate);
 
 } // namespace

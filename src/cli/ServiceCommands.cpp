@@ -74,7 +74,7 @@ int RunCall(CliContext& context)
 
 const CliCommandRegistration callCommand(
     u"call"_s,
-    u"call OPERATION [name=value ...]   calls one operation of the marketplace service and prints its answer"_s,
+    u"call OPERATION [name=value ...]   a piactér szolgáltatásának egy műveletét hívja, és kiírja a választ"_s,
     RunCall);
 
 } // namespace

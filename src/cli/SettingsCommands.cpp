@@ -34,9 +34,9 @@ int settingsSet(CliContext& context)
 }
 
 const CliCommandRegistration getCommand(u"settings get"_s,
-                                        u"settings get KEY            print a setting (empty line when missing)"_s,
+                                        u"settings get KEY            kiír egy beállítást (üres sor, ha nincs)"_s,
                                         settingsGet);
-const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      write a setting"_s,
+const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      beállítás írása"_s,
                                         settingsSet);
 
 } // namespace

@@ -16,13 +16,16 @@ namespace {
 
 void printHelp(QTextStream& out)
 {
-    out << "Usage: brontalqor-cli [--base DIR] [--service URL] [--db FILE] [--user NAME --password PASS] COMMAND ..."
+    out << "Használat: brontalqor-cli [--base MAPPA] [--service URL] [--db FÁJL] [--user NÉV --password JELSZÓ] "
+           "PARANCS ..."
         << Qt::endl
         << Qt::endl
-        << "Commands:" << Qt::endl;
+        << "Parancsok:" << Qt::endl;
     for (const CliCommand& command : CliCommandRegistry::instance().commands())
         out << "  " << command.usage << Qt::endl;
-    out << Qt::endl << "The base folder is --base DIR, else $BRONTALQOR_BASE, else the user's data folder." << Qt::endl;
+    out << Qt::endl
+        << "Az adatok alapmappája: --base MAPPA, különben $BRONTALQOR_BASE, különben a felhasználó adatmappája."
+        << Qt::endl;
 }
 
 } // namespace

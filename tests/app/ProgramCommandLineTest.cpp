@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,16 @@ TEST(ProgramCommandLineTest, HelpAndVersionWorkWithoutADisplayAndInHungarian)
     const ProgramRun version = runWithoutDisplay({u"--version"_s});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.trimmed(), u"brontalqor 3.5.6"_s);
+}
+
+TEST(ProgramCommandLineTest, TheCommandLineProgramsHelpIsHungarian)
+{
+    QTemporaryDir base;
+    const ProgramRun help = RunCli(base.path(), {u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(u"Használat: brontalqor-cli"_s)) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(u"Parancsok:"_s));
+    EXPECT_TRUE(help.out.contains(u"listing show ID             minden oszlop"_s));
 }
 
 TEST(ProgramCommandLineTest, AnUnknownOptionEndsWithAnError)
