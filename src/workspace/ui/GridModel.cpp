@@ -1,5 +1,6 @@
 #include "workspace/ui/GridModel.h"
 
+#include "workspace/ColumnCaptions.h"
 #include "workspace/ListingCellText.h"
 
 #include <QBrush>
@@ -50,6 +51,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A column not captioned yet (its list never loaded) still reads as the seller knows it.
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+        const QVariant caption = bq::PagedSqlModel::headerData(section, orientation, role);
+        return caption.toString() == fieldAt(section) ? QVariant(bq::ColumnCaption(fieldAt(section))) : caption;
+    }
     if (role == Qt::FontRole && orientation == Qt::Horizontal) {
         QFont font;
         font.setBold(!m_boldField.isEmpty() && fieldAt(section) == m_boldField);

@@ -4,7 +4,9 @@
 #include "core/ui/WindowInteraction.h"
 #include "support/DesktopProgramFixture.h"
 #include "support/WindowControls.h"
+#include "workspace/ColumnCaptions.h"
 #include "workspace/ui/DesktopProgram.h"
+#include "workspace/ui/GridModel.h"
 #include "workspace/ui/MainWindow.h"
 #include "workspace/ui/WindowNames.h"
 
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -121,6 +124,17 @@ private Q_SLOTS:
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
         QVERIFY(program.windows().mainWindow->findChild<QObject*>(u"TWebModule2"_s));
+    }
+
+    void gridTitlesReadAsCaptionsBeforeAnyListLoads()
+    {
+        DesktopProgramFixture program({});
+        for (const char* name : {"DBGrid7", "DBGrid8"}) {
+            QAbstractItemModel* model = control<QTableView>(program.main(), name)->model();
+            QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
+                     bq::ColumnCaption(static_cast<GridModel*>(model)->fieldAt(0)));
+            QVERIFY(model->headerData(0, Qt::Horizontal).toString() != static_cast<GridModel*>(model)->fieldAt(0));
+        }
     }
 
     void aboutBoxShowsTheVersion()
