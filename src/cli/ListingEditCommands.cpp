@@ -17,8 +17,7 @@
 #include "refdata/ReferenceListLoader.h"
 
 #include <QDir>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -73,18 +72,19 @@ int showListing(CliContext& context)
     bq::DatabaseConnection connection(u"cli-listing"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
-    QSqlQuery row(connection.database());
-    row.prepare(u"SELECT * FROM MarlioQor WHERE ID = ?"_s);
-    row.addBindValue(*id);
-    if (!row.exec() || !row.next())
-        return context.fail(u"Nincs ilyen aukció: "_s + QString::number(*id));
-    const QSqlRecord record = row.record();
-    for (int column = 0; column < record.count(); ++column) {
-        if (!isPictureColumn(record.fieldName(column)))
-            context.out << record.fieldName(column) << '=' << row.value(column).toString() << Qt::endl;
+    const bq::Result<QList<bq::StoredColumn>> columns
+        = bq::ListingEditorStore(connection.database()).ReadAllColumns(*id);
+    if (!columns)
+        return context.fail(columns.errorText());
+    QHash<QString, qsizetype> pictureSizes;
+    for (const bq::StoredColumn& column : *columns) {
+        if (isPictureColumn(column.name))
+            pictureSizes.insert(column.name.toLower(), column.value.toByteArray().size());
+        else
+            context.out << column.name << '=' << column.value.toString() << Qt::endl;
     }
     for (const QLatin1StringView picture : bq::PictureColumns)
-        context.out << picture << '=' << row.value(QString(picture)).toByteArray().size() << " bytes" << Qt::endl;
+        context.out << picture << '=' << pictureSizes.value(QString(picture).toLower()) << " bytes" << Qt::endl;
     const bq::Result<bq::SelectedPropertyList> properties
         = bq::CategoryPropertyStore(connection.database()).GetCspFromTable(*id);
     if (!properties)

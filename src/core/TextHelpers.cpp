@@ -93,4 +93,12 @@ QString DecodeBase64Text(QStringView base64)
     return DecodeTextFileBytes(DecodeBase64(base64));
 }
 
+QString GroupedDigits(qint64 number)
+{
+    QString digits = QString::number(number < 0 ? -number : number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u'\u00A0');
+    return number < 0 ? u'-' + digits : digits;
+}
+
 } // namespace bq

@@ -17,6 +17,10 @@ bool IsDigitsOnly(QStringView text);
 // The 32-character lower-case hexadecimal MD5 digest of `bytes`.
 QString Md5Hex(QByteArrayView bytes);
 
+// A whole number with a no-break space between its groups of three digits, as Hungarian writes
+// it: "1 234 567", "-1 500".
+QString GroupedDigits(qint64 number);
+
 // Base64 of the standard alphabet without "=" padding and without line breaks.
 QString EncodeBase64(QByteArrayView bytes);
 // Decodes the form above: CR and LF are skipped, decoding stops at the first character outside

@@ -23,6 +23,23 @@ Error queryError(const QSqlQuery& query)
 
 ListingEditorStore::ListingEditorStore(QSqlDatabase database) : m_database(std::move(database)) { }
 
+Result<QList<StoredColumn>> ListingEditorStore::ReadAllColumns(qint64 listingId) const
+{
+    QSqlQuery query(m_database);
+    query.prepare(u"SELECT * FROM MarlioQor WHERE ID = ?"_s);
+    query.addBindValue(listingId);
+    if (!query.exec())
+        return queryError(query);
+    if (!query.next())
+        return Error{u"Nincs ilyen aukció: "_s + QString::number(listingId)};
+    const QSqlRecord record = query.record();
+    QList<StoredColumn> columns;
+    columns.reserve(record.count());
+    for (int column = 0; column < record.count(); ++column)
+        columns.append({record.fieldName(column), query.value(column)});
+    return columns;
+}
+
 Result<EditedListing> ListingEditorStore::GetAllDataFromTable(qint64 listingId) const
 {
     QSqlQuery query(m_database);

@@ -4,7 +4,9 @@
 #include "editor/EditorValues.h"
 #include "refdata/SelectedPropertyList.h"
 
+#include <QList>
 #include <QSqlDatabase>
+#include <QVariant>
 
 #include <optional>
 
@@ -16,12 +18,20 @@ struct EditedListing {
     bool complete = false;
 };
 
+// One column of a listing row as stored, by its schema name.
+struct StoredColumn {
+    QString name;
+    QVariant value;
+};
+
 // The editor's reads and writes of one listing row of `MarlioQor` and its `CatSpecProp` rows.
 class ListingEditorStore final {
 public:
     explicit ListingEditorStore(QSqlDatabase database);
 
     Result<EditedListing> GetAllDataFromTable(qint64 listingId) const;
+    // Every column of the row in schema order, pictures included.
+    Result<QList<StoredColumn>> ReadAllColumns(qint64 listingId) const;
 
     // Writes the row from `values` as complete ("a") and being edited ("n"), and, when
     // `properties` is given, replaces the listing's property rows by them; one transaction,

@@ -2,6 +2,7 @@
 
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
+#include "core/TextHelpers.h"
 #include "core/WarrantyList.h"
 #include "refdata/ReferenceLists.h"
 
@@ -217,10 +218,7 @@ QString AmountText(const QVariant& stored)
     const std::optional<qint64> amount = wholeNumber(stored);
     if (!amount)
         return stored.toString();
-    QString digits = QString::number(*amount < 0 ? -*amount : *amount);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u'\u00A0');
-    return (*amount < 0 ? u"-"_s : QString()) + digits + u"\u00A0Ft"_s;
+    return GroupedDigits(*amount) + u"\u00A0Ft"_s;
 }
 
 } // namespace bq
