@@ -65,6 +65,7 @@ MainWindow::MainWindow(bq::AppState& state, QWidget* parent) : QMainWindow(paren
     m_state.databases.setListener(this);
     showTabCommands(0);
     layoutPanels(true);
+    m_columns->fitAllColumns(); // the stored widths, if any, come with the start-up
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& caption)
