@@ -84,21 +84,28 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_view(new QWebEngineView
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
-    connect(m_view, &QWebEngineView::loadStarted, this, &HtmlView::loadStarted);
+    connect(m_view, &QWebEngineView::loadStarted, this, &HtmlView::onLoadStarted);
     connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::onLoadFinished);
 }
 
 HtmlView::~HtmlView() = default;
 
+void HtmlView::askLoad()
+{
+    m_hasDocument = true;
+    m_startPending = !m_engineLoading;
+    m_loading = true;
+}
+
 void HtmlView::openFile(const QString& path)
 {
-    ++m_loadsAsked;
+    askLoad();
     m_view->load(QUrl::fromLocalFile(path));
 }
 
 void HtmlView::setHtml(const QString& html, const QUrl& baseUrl)
 {
-    ++m_loadsAsked;
+    askLoad();
     m_view->setHtml(html, baseUrl);
 }
 
@@ -106,25 +113,33 @@ bool HtmlView::reload()
 {
     if (!hasDocument())
         return false;
-    ++m_loadsAsked;
+    askLoad();
     m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     return true;
 }
 
 bool HtmlView::hasDocument() const
 {
-    return m_loadsAsked > 0;
+    return m_hasDocument;
 }
 
 bool HtmlView::isLoading() const
 {
-    return m_loadsSettled < m_loadsAsked;
+    return m_loading;
+}
+
+void HtmlView::onLoadStarted()
+{
+    m_engineLoading = true;
+    m_startPending = false;
+    Q_EMIT loadStarted();
 }
 
 void HtmlView::onLoadFinished(bool ok)
 {
-    if (!m_view->page()->isLoading())
-        m_loadsSettled = m_loadsAsked;
+    m_engineLoading = m_view->page()->isLoading();
+    if (!m_startPending && !m_engineLoading)
+        m_loading = false;
     Q_EMIT loadFinished(ok);
 }
 

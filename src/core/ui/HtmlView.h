@@ -63,9 +63,15 @@ Q_SIGNALS:
 
 private:
     void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {});
+    void askLoad();
+    void onLoadStarted();
     void onLoadFinished(bool ok);
 
     QWebEngineView* m_view;
-    quint64 m_loadsAsked = 0;
-    quint64 m_loadsSettled = 0;
+    bool m_hasDocument = false;
+    // The engine reports its loading state, not each request: a request made while it is idle
+    // waits for the engine to start, one made while it loads ends with that loading.
+    bool m_engineLoading = false;
+    bool m_startPending = false;
+    bool m_loading = false;
 };

@@ -57,7 +57,7 @@ private Q_SLOTS:
                         "</body></html>"_s);
         QVERIFY(m_view->waitForLoad());
         QCOMPARE(m_view->evaluate(u"document.title"_s), QVariant(u"quiet"_s));
-        QVERIFY(m_view->outerHtml()->contains(u"<SCRIPT>document.title = 'ran';</SCRIPT>"_s));
+        QVERIFY(m_view->outerHtml().value_or(QString()).contains(u"<SCRIPT>document.title = 'ran';</SCRIPT>"_s));
     }
 
     void designModeAndEditingCommandsChangeTheDocument()
@@ -84,11 +84,11 @@ private Q_SLOTS:
         QVERIFY(!m_view->reload());
         writeFile(file, "<html><body>one</body></html>");
         m_view->openFile(file);
-        QVERIFY(m_view->outerHtml()->contains(u"<BODY>one</BODY>"_s));
+        QVERIFY(m_view->outerHtml().value_or(QString()).contains(u"<BODY>one</BODY>"_s));
         writeFile(file, "<html><body>two</body></html>");
         QVERIFY(m_view->reload());
         QVERIFY(m_view->isLoading());
-        QVERIFY(m_view->outerHtml()->contains(u"<BODY>two</BODY>"_s));
+        QVERIFY(m_view->outerHtml().value_or(QString()).contains(u"<BODY>two</BODY>"_s));
         QVERIFY(!m_view->isLoading());
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         m_view->evaluate(u"document.getElementById('l').click(); true"_s);
         QTest::qWait(500);
         QVERIFY(m_view->waitForLoad());
-        QVERIFY(m_view->outerHtml()->contains(u">go</A>"_s));
+        QVERIFY(m_view->outerHtml().value_or(QString()).contains(u">go</A>"_s));
     }
 
 private:
