@@ -4,6 +4,8 @@
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/WorkingCopies.h"
+#include "editor/description/DescriptionText.h"
+#include "support/MarlioSimProcess.h"
 #include "support/WindowControls.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +90,12 @@ private:
     template <typename T> T* in(const char* name) { return control<T>(*m_editor, name); }
 
     void click(const char* button) { in<QPushButton>(button)->click(); }
+    // Writes the description as source text ("HTML szerkesztés").
+    void typeSource(const QString& text)
+    {
+        in<QTabBar>("TabControl1")->setCurrentIndex(1);
+        in<QPlainTextEdit>("Memo1")->setPlainText(text);
+    }
     void chooseNode(int position)
     {
         auto* tree = in<QTreeWidget>("TreeView1");
@@ -117,17 +126,16 @@ private:
         in<QComboBox>("ComboWarranty")->setCurrentIndex(8);
     }
 
-private Q_SLOTS:
-    void init()
+    // The program's state over a new listings file, talking to `serviceUrl` (empty: the default).
+    void makeState(const QString& serviceUrl)
     {
-        bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
-        m_base = std::make_unique<QTemporaryDir>();
-        m_ui = std::make_unique<bq::ScriptedInteraction>();
-        m_seenMessages = 0;
+        m_editor.reset();
+        m_state.reset();
         bq::AppFolders folders(m_base->path(), m_base->filePath(u"docs"_s));
         (void)bq::PrepareWorkingCopies(folders);
-        m_state = std::make_unique<bq::AppState>(folders, *m_ui);
+        m_state = std::make_unique<bq::AppState>(folders, *m_ui, serviceUrl);
         const QString file = m_base->filePath(u"listings.vdb"_s);
+        QFile::remove(file);
         QVERIFY(bq::CreateEmptyDatabase(file, bq::DatabaseKind::Listings).ok());
         QVERIFY(m_state->databases.OpenFile(bq::DatabaseKind::Listings, file));
 
@@ -141,6 +149,18 @@ private Q_SLOTS:
         lists.reindex();
         m_state->marketplace.deliveryTemplates() = {{501, u"Posta"_s, u"Postázom."_s, {}}};
         m_editor = std::make_unique<ListingEditor>(*m_state);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
+        m_base = std::make_unique<QTemporaryDir>();
+        m_ui = std::make_unique<bq::ScriptedInteraction>();
+        m_seenMessages = 0;
+        makeState(QString());
+        // No online description check here unless a test asks for it: no marketplace runs.
+        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
     }
 
     void cleanup()
@@ -199,10 +219,11 @@ private Q_SLOTS:
             in<QComboBox>("cspcombo1")->setCurrentIndex(0);
             in<QLineEdit>("cspedit2")->setText(u"Thonet"_s);
             click("Button3");
-            in<QPlainTextEdit>("DescriptionSource")->setPlainText(u"<p>Szép darab</p>"_s);
+            typeSource(u"<p>Szép darab</p>"_s);
             click("Button6");
             QCOMPARE(editor.page(), 1);
-            QCOMPARE(stored(editor.listingId(), u"ProductDesc"_s).toString(), u"<p>Szép darab</p>"_s);
+            QCOMPARE(stored(editor.listingId(), u"ProductDesc"_s).toString(),
+                     bq::WrapDescription(u"<p>Szép darab</p>"_s));
             click("Button3");
             click("Button3");
             QCOMPARE(editor.page(), 3);
@@ -257,9 +278,9 @@ private Q_SLOTS:
             in<QLineEdit>("DBEdit5")->setText(u"Könyv"_s);
             chooseNode(2);
             click("Button3");
-            in<QPlainTextEdit>("DescriptionSource")->setPlainText(u"leírás"_s);
+            typeSource(u"leírás"_s);
             click("Button3");
-            QCOMPARE(stored(m_editor->listingId(), u"ProductDesc"_s).toString(), u"leírás"_s);
+            QCOMPARE(stored(m_editor->listingId(), u"ProductDesc"_s).toString(), bq::WrapDescription(u"leírás"_s));
         });
         QCOMPARE(rows(), 0);
     }
@@ -282,6 +303,41 @@ private Q_SLOTS:
         forgetMessages();
         QVERIFY(runEditor(id, false, [this](ListingEditor&) { click("Button5"); }));
         QCOMPARE(stored(id, u"ProductFlag"_s).toInt(), 520);
+    }
+
+    void onlineCheckRunsOnLeavingTheDescriptionOnlyWhenSwitchedOn()
+    {
+        MarlioSimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.lastOutput()));
+        makeState(sim.baseUrl());
+        const auto leaveDescription = [this](qint64 id) {
+            return runEditor(id, false, [this](ListingEditor& editor) {
+                chooseNode(2);
+                click("Button3");
+                QCOMPARE(editor.page(), 2);
+                click("Button3");
+                QCOMPARE(editor.page(), 3);
+            });
+        };
+        const QString active = u"'Könyv', 3, '<p onclick=\"x()\">régi könyv</p>', 'a'"_s;
+        const QString columns = u"ProductName, Category, ProductDesc, Finished"_s;
+
+        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
+        const qint64 kept = insertListing(columns, active);
+        leaveDescription(kept);
+        QCOMPARE(stored(kept, u"ProductDesc"_s).toString(), u"<P onclick=\"x()\">régi könyv</P>"_s);
+        QCOMPARE(shownMessages(), QStringList());
+
+        m_state->settings.WriteSetting(u"GOC"_s, u"1"_s);
+        const qint64 cleaned = insertListing(columns, active);
+        leaveDescription(cleaned);
+        QCOMPARE(stored(cleaned, u"ProductDesc"_s).toString(), u"<P>régi könyv</P>"_s);
+        QCOMPARE(shownMessages(), QStringList{bq::Messages().editorHtmlModified});
+        QCOMPARE(m_ui->messages().constLast().caption, u"Figyelem!"_s);
+
+        forgetMessages();
+        leaveDescription(cleaned);
+        QCOMPARE(shownMessages(), QStringList());
     }
 };
 
