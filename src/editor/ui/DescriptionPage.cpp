@@ -47,8 +47,10 @@ DescriptionPage::DescriptionPage(bq::AppState& state, QWidget* parent)
     m_source->setObjectName(u"Memo1"_s);
 
     QWidget* editing = panel(u"Panel6"_s, m_panels);
+    m_toolbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     editing->layout()->addWidget(m_toolbar);
     editing->layout()->addWidget(m_editingView);
+    static_cast<QVBoxLayout*>(editing->layout())->setStretchFactor(m_editingView, 1);
     QWidget* source = panel(u"Panel8"_s, m_panels);
     source->layout()->addWidget(m_source);
     QWidget* rendered = panel(u"Panel7"_s, m_panels);

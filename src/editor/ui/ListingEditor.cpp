@@ -44,6 +44,7 @@ ListingEditor::ListingEditor(bq::AppState& state, QWidget* parent)
     m_description = new DescriptionPage(state, m_form->Panel4);
     m_form->descriptionLayout->addWidget(m_description);
     m_pictures = new PicturePage(state, m_form->Panel5);
+    m_form->picturesLayout->setContentsMargins(0, 0, 0, 0);
     m_form->picturesLayout->addWidget(m_pictures);
     setFixedSize(631, 494);
     setCaptions();

@@ -8,6 +8,7 @@
 #include "editor/ui/CropWindow.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +50,7 @@ PicturePage::PicturePage(bq::AppState& state, QWidget* parent)
     m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* box = new QWidget;
-    box->setFixedSize(ColumnX[1] + FrameSize.width() + 1, RowY[3] + FrameSize.height() + 3);
+    box->setFixedSize(ColumnX[1] + FrameSize.width(), RowY[3] + FrameSize.height() + 3);
     for (int slot = 1; slot <= 8; ++slot)
         buildSlot(slot, box);
     m_scrollBox->setWidget(box);
@@ -75,12 +78,21 @@ void PicturePage::buildSlot(int slot, QWidget* box)
     const QString captions[5] = {texts.editorPictureNew, texts.editorPictureDelete, texts.editorPictureLeft,
                                  texts.editorPictureRight, u"Szerkeszt"_s};
     QPushButton** buttons[5] = {&controls.load, &controls.remove, &controls.left, &controls.right, &controls.edit};
-    const int width = (FrameSize.width() - 4) / 5;
+    // Each button as wide as its caption needs, the room left shared out evenly.
+    const QFontMetrics metrics(font());
+    int widths[5];
+    int used = 0;
     for (int kind = 0; kind < 5; ++kind) {
+        widths[kind] = metrics.horizontalAdvance(captions[kind]) + 10;
+        used += widths[kind];
+    }
+    const int spare = std::max(0, FrameSize.width() - 4 - used) / 5;
+    for (int kind = 0, x = 2; kind < 5; ++kind) {
         auto* button = new QPushButton(captions[kind], frame);
         button->setObjectName(QString::fromUtf16(ButtonNames[slot - 1][kind]));
-        button->setGeometry(2 + kind * width, FrameSize.height() - 26, width, 24);
+        button->setGeometry(x, FrameSize.height() - 26, widths[kind] + spare, 24);
         button->setAutoDefault(false);
+        x += widths[kind] + spare;
         *buttons[kind] = button;
     }
     connect(controls.load, &QPushButton::clicked, this, [this, slot] { LoadPictureIntoSlot(slot); });
