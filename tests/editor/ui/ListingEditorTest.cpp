@@ -4,12 +4,18 @@
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/WorkingCopies.h"
+#include "core/ui/HtmlView.h"
+#include "editor/PictureTestImages.h"
 #include "editor/description/DescriptionText.h"
+#include "editor/pictures/JpegCodec.h"
+#include "editor/ui/DescriptionPage.h"
 #include "support/MarlioSimProcess.h"
+#include "support/OnNextModal.h"
 #include "support/WindowControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -303,6 +310,74 @@ private Q_SLOTS:
         forgetMessages();
         QVERIFY(runEditor(id, false, [this](ListingEditor&) { click("Button5"); }));
         QCOMPARE(stored(id, u"ProductFlag"_s).toInt(), 520);
+    }
+
+    // A seller writes a formatted description, looks at its source and back, adds four photos,
+    // deletes the second, turns one, crops one, saves, and finds it all on reopening.
+    void descriptionAndPicturesSurviveSavingAndReopening()
+    {
+        const qint64 id = insertListing(
+            u"ProductName, Category, Country, region, AuktionType, ProductUpsetPrice, ProductMinPrice, ProductQt, "
+            "ProductFlag, Payment, Warranty, Duration, Finished, Uploaded"_s,
+            u"'Regény', 3, 506, 13, 1, 1000, 1000, 1, 520, 501, 1, 21, 'a', 'n'"_s);
+        QList<QByteArray> photos;
+        for (int photo = 0; photo < 4; ++photo)
+            photos.append(EncodeRgb(picturetest::PhotoLike(400 + 40 * photo, 300, photo + 1)));
+        const bool saved = runEditor(id, false, [&](ListingEditor& editor) {
+            chooseNode(2);
+            click("Button3");
+            HtmlView* editing = editor.descriptionPage()->editingView();
+            QVERIFY(editing->waitForLoad());
+            QTRY_VERIFY(in<QToolButton>("btnBold")->isEnabled());
+            editing->evaluate(u"document.body.focus(); true"_s);
+            editing->execCommand(u"insertText"_s, u"Szép, régi regény"_s);
+            editing->execCommand(u"SelectAll"_s);
+            in<QToolButton>("btnBold")->click();
+            in<QTabBar>("TabControl1")->setCurrentIndex(1);
+            QVERIFY(in<QPlainTextEdit>("Memo1")->toPlainText().contains(u"<B>Szép, régi regény</B>"_s));
+            in<QTabBar>("TabControl1")->setCurrentIndex(0);
+            click("Button3");
+            click("Button3");
+            click("Button3");
+            QCOMPARE(editor.page(), 4);
+            const QTemporaryDir files;
+            const char* loads[] = {"bnLoad", "Button1", "Button2", "Button4"};
+            for (int photo = 0; photo < 4; ++photo) {
+                const QString file = files.filePath(QString::number(photo) + u".jpg"_s);
+                QVERIFY(picturetest::WriteFile(file, photos.at(photo)));
+                m_ui->queueFile(file);
+                click(loads[photo]);
+            }
+            click("Del2");
+            click("Button15"); // slot 1 a quarter turn to the right
+            OnNextModal([](QWidget* crop) { control<QPushButton>(*crop, "Button1")->click(); });
+            click("Button20"); // the crop window on slot 2
+            click("Button5");
+        });
+        QVERIFY(saved);
+        QCOMPARE(shownMessages(), QStringList());
+        QCOMPARE(stored(id, u"ProductDesc"_s).toString(), u"<B>Szép, régi regény</B>"_s);
+        const bq::Result<bq::RgbBitmap> turned = bq::JpegCodec::Decode(stored(id, u"MainPic"_s).toByteArray());
+        QVERIFY(turned);
+        QCOMPARE(turned->width(), 300);
+        QCOMPARE(QualityOf(stored(id, u"Smallpic1"_s).toByteArray()), 90);
+        QCOMPARE(stored(id, u"Smallpic2"_s).toByteArray(), photos.at(3));
+        QVERIFY(stored(id, u"Smallpic3"_s).toByteArray().isEmpty());
+
+        forgetMessages();
+        runEditor(id, false, [this](ListingEditor& editor) {
+            click("Button3");
+            QVERIFY(editor.descriptionPage()->editingView()->outerHtml().value_or(QString()).contains(
+                u"<B>Szép, régi regény</B>"_s));
+            click("Button3");
+            click("Button3");
+            click("Button3");
+            QCOMPARE(editor.page(), 4);
+            for (const char* image : {"Image1", "Image2", "Image3"})
+                QVERIFY2(!in<QLabel>(image)->pixmap().isNull(), image);
+            QVERIFY(in<QLabel>("Image4")->pixmap().isNull());
+            QVERIFY(in<QPushButton>("del3")->isEnabled() && !in<QPushButton>("del4")->isEnabled());
+        });
     }
 
     void onlineCheckRunsOnLeavingTheDescriptionOnlyWhenSwitchedOn()

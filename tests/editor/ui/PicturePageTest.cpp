@@ -134,6 +134,18 @@ private Q_SLOTS:
         QVERIFY(shown("Image6") && enabled("edit6"));
     }
 
+    void aTemplatePictureIsStoredAtItsThumbnailSize()
+    {
+        const QString file = pictureFile(u"sablon.jpg"_s, EncodeRgb(PhotoLike(1000, 500)));
+        m_page->ShowPicture(file, 7);
+        const bq::Result<bq::RgbBitmap> stored = bq::JpegCodec::Decode(column(u"Smallpic6"_s));
+        QVERIFY(stored);
+        QCOMPARE(stored->width(), 295);
+        QVERIFY(shown("Image7") && enabled("edit7"));
+        m_page->ShowPicture(m_base->filePath(u"missing.jpg"_s), 8);
+        QVERIFY(column(u"Smallpic7"_s).isEmpty() && !shown("Image8"));
+    }
+
     void wheelScrollsThePictureBoxBy24Pixels()
     {
         QScrollBar* bar = control<QScrollArea>(*m_page, "PictureScrollBox")->verticalScrollBar();
