@@ -41,8 +41,8 @@ public:
     // Inserts a new row and saves it as SaveListing does; the new row's ID.
     Result<qint64> SaveNewListing(EditorValues values, const std::optional<SelectedPropertyList>& properties) const;
 
-    // The fields a page stores at once: title, subtitle and description.
-    Status StoreTexts(qint64 listingId, const QString& name, const QString& subtitle, const QString& description) const;
+    // The fields bound to the row while the seller types: title and subtitle.
+    Status StoreNames(qint64 listingId, const QString& name, const QString& subtitle) const;
 
     // Removes the row unless it was saved complete.
     Status DiscardIncomplete(qint64 listingId) const;
