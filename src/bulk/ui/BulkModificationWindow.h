@@ -1,21 +1,63 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <memory>
+
+class BulkFieldRowsFrame;
+class CategoryPropertiesFrame;
+class QCheckBox;
 
 namespace Ui {
 class BulkModificationWindow;
 }
 
-// The bulk modification window; its caption is set when it is shown.
+namespace bq {
+class AppState;
+}
+
+// The bulk modification window (`TForm5`): four pages (field rows, category, highlights and
+// flags, description) and "Módosítás", which applies the page shown to every selected listing
+// in one transaction. It stays open until "Befejezés" or Esc.
 class BulkModificationWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit BulkModificationWindow(QWidget* parent = nullptr);
+    explicit BulkModificationWindow(bq::AppState& state, QWidget* parent = nullptr);
     ~BulkModificationWindow() override;
 
+    // Opens the window on the listings `ids` (selection order); true when a press of
+    // "Módosítás" changed any listing.
+    bool modify(const QList<qint64>& ids);
+
+    // "Módosítás": the page shown applied to the listings.
+    void applyShownPage();
+    void showPage(int page);
+    BulkFieldRowsFrame& fieldRows() const { return *m_rows; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void createHighlightBoxes();
+    void loadCategoryTree();
+    void categoryChanged();
+    void togglePropertyControls();
+    qsizetype selectedCategoryPosition() const;
+    void enableHighlightGroups();
+    void payerBoxToggled(QCheckBox* box, bool checked);
+    // The markup of the description page's document body.
+    QString descriptionMarkup() const;
+
+    bq::AppState& m_state;
     std::unique_ptr<Ui::BulkModificationWindow> m_form;
+    BulkFieldRowsFrame* m_rows;
+    CategoryPropertiesFrame* m_properties;
+    QList<QCheckBox*> m_featureBoxes;
+    QList<QCheckBox*> m_flagBoxes;
+    QList<qint64> m_ids;
+    bool m_propertiesBuilt = false;
+    bool m_changed = false;
+    int m_page = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -8,7 +9,8 @@ namespace Ui {
 class PreviewWindow;
 }
 
-// The listing preview.
+// The listing preview (`TForm11`): the page the preview wrote, in an HTML view without page
+// scripts, and "Bezár". A later opening reloads the page.
 class PreviewWindow final : public QDialog {
     Q_OBJECT
 
@@ -16,6 +18,10 @@ public:
     explicit PreviewWindow(QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
+    // Shows the page `file` modally; the view opens it the first time and reloads it later.
+    void showPage(const QString& file);
+
 private:
     std::unique_ptr<Ui::PreviewWindow> m_form;
+    QString m_shownFile;
 };

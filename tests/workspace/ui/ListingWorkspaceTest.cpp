@@ -69,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(!control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(program.find<QPushButton>(u"NewAukButton"_s)->isVisible());
         QVERIFY(program.find<QPushButton>(u"EditCustBtn"_s)->isEnabled());
-        QVERIFY(!program.find<QPushButton>(u"PreviewButton"_s)->isEnabled());
+        QVERIFY(program.find<QPushButton>(u"PreviewButton"_s)->isEnabled());
 
         tabs->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
