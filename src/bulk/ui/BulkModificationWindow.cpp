@@ -6,14 +6,20 @@
 #include "bulk/ui/BulkFieldRowsFrame.h"
 #include "core/MessageTable.h"
 #include "core/UserInteraction.h"
+#include "core/ui/HtmlView.h"
 #include "refdata/CategoryOrder.h"
 #include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ui/CategoryPropertiesFrame.h"
 #include "ui_BulkModificationWindow.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +44,7 @@ BulkModificationWindow::BulkModificationWindow(bq::AppState& state, QWidget* par
     m_form->Panel9->layout()->addWidget(m_properties);
     m_form->Panel9->hide();
     createHighlightBoxes();
+    createDescriptionEditor();
 
     const bq::MessageTable& texts = bq::Messages();
     m_form->ComboDesc->addItems(
@@ -46,7 +53,10 @@ BulkModificationWindow::BulkModificationWindow(bq::AppState& state, QWidget* par
     connect(m_form->Button4, &QPushButton::clicked, this, [this] { showPage(FieldsPage); });
     connect(m_form->Button3, &QPushButton::clicked, this, [this] { showPage(CategoryPage); });
     connect(m_form->Button6, &QPushButton::clicked, this, [this] { showPage(HighlightsPage); });
-    connect(m_form->Button7, &QPushButton::clicked, this, [this] { showPage(DescriptionPage); });
+    connect(m_form->Button7, &QPushButton::clicked, this, [this] {
+        showPage(DescriptionPage);
+        openDescriptionDocument();
+    });
     connect(m_form->Button1, &QPushButton::clicked, this, &BulkModificationWindow::applyShownPage);
     connect(m_form->Button5, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_form->Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -129,6 +139,9 @@ void BulkModificationWindow::showEvent(QShowEvent* event)
     m_form->CheckBox2->setChecked(false);
     enableHighlightGroups();
     m_form->ComboDesc->setCurrentIndex(0);
+    m_descriptionOpened = false;
+    if (m_page == DescriptionPage)
+        openDescriptionDocument();
 }
 
 void BulkModificationWindow::showPage(int page)
@@ -237,7 +250,13 @@ void BulkModificationWindow::applyShownPage()
             m_state.ui.notice(bq::Messages().bulkModeNotChosen);
             return;
         }
-        changed = bulk.ApplyDescription(m_ids, static_cast<bq::DescriptionChange>(mode), descriptionMarkup());
+        // Without the edited document nothing changes: an empty text would wipe descriptions.
+        const std::optional<QString> markup = descriptionMarkup();
+        if (!markup) {
+            m_state.ui.error(u"A szerkesztett leírás nem olvasható ki, egyik aukció sem változott."_s);
+            return;
+        }
+        changed = bulk.ApplyDescription(m_ids, static_cast<bq::DescriptionChange>(mode), *markup);
         break;
     }
     }
@@ -248,7 +267,96 @@ void BulkModificationWindow::applyShownPage()
     m_changed = m_changed || *changed > 0;
 }
 
-QString BulkModificationWindow::descriptionMarkup() const
+void BulkModificationWindow::createDescriptionEditor()
 {
-    return QString();
+    auto* tools = new QHBoxLayout;
+    tools->setSpacing(2);
+    const struct {
+        const char* objectName;
+        QString caption;
+        QString tip;
+        QString command;
+    } buttons[] = {
+        {"JustifyLeftButton", u"Bal"_s, u"Balra igazítás"_s, u"JustifyLeft"_s},
+        {"JustifyCenterButton", u"Közép"_s, u"Középre igazítás"_s, u"JustifyCenter"_s},
+        {"JustifyRightButton", u"Jobb"_s, u"Jobbra igazítás"_s, u"JustifyRight"_s},
+        {"JustifyFullButton", u"Sorkiz."_s, u"Sorkizárt"_s, u"JustifyFull"_s},
+        {"OutdentButton", u"«"_s, u"Behúzás csökkentése"_s, u"Outdent"_s},
+        {"IndentButton", u"»"_s, u"Behúzás"_s, u"Indent"_s},
+        {"BoldButton", u"F"_s, u"Félkövér"_s, u"Bold"_s},
+        {"ItalicButton", u"D"_s, u"Dőlt"_s, u"Italic"_s},
+        {"UnderlineButton", u"A"_s, u"Aláhúzott"_s, u"Underline"_s},
+        {"ForeColorButton", u"Szín"_s, u"Betűszín"_s, u"ForeColor"_s},
+        {"BackColorButton", u"Háttér"_s, u"Háttérszín"_s, u"BackColor"_s},
+    };
+    for (const auto& each : buttons) {
+        auto* button = new QToolButton;
+        button->setObjectName(QString::fromLatin1(each.objectName));
+        button->setText(each.caption);
+        button->setToolTip(each.tip);
+        tools->addWidget(button);
+        const QString command = each.command;
+        if (command.endsWith(u"Color"_s))
+            connect(button, &QToolButton::clicked, this, [this, command] { applyColourCommand(command); });
+        else
+            connect(button, &QToolButton::clicked, this, [this, command] { m_descriptionView->execCommand(command); });
+    }
+    m_fontList = new QComboBox;
+    m_fontList->setObjectName(u"cmbFont"_s);
+    m_fontList->addItems(QFontDatabase::families());
+    m_fontList->setCurrentIndex(-1);
+    m_fontList->setMinimumWidth(120);
+    m_fontList->setToolTip(u"Betűtípus"_s);
+    m_fontSizeList = new QComboBox;
+    m_fontSizeList->setObjectName(u"cmbFontSize"_s);
+    for (int size = 1; size <= 7; ++size)
+        m_fontSizeList->addItem(QString::number(size));
+    m_fontSizeList->setCurrentIndex(-1);
+    m_fontSizeList->setToolTip(u"Betűméret"_s);
+    connect(m_fontList, &QComboBox::textActivated, this,
+            [this](const QString& font) { m_descriptionView->execCommand(u"FontName"_s, font); });
+    connect(m_fontSizeList, &QComboBox::textActivated, this,
+            [this](const QString& size) { m_descriptionView->execCommand(u"FontSize"_s, size); });
+    tools->addWidget(m_fontList, 1);
+    tools->addWidget(m_fontSizeList);
+
+    m_descriptionView = new HtmlView;
+    m_descriptionView->setObjectName(u"WebBrowser1"_s);
+    auto* area = static_cast<QVBoxLayout*>(m_form->DescriptionEditorArea->layout());
+    area->addLayout(tools);
+    area->addWidget(m_descriptionView, 1);
+    connect(m_descriptionView, &HtmlView::loadFinished, this, [this](bool ok) {
+        if (ok)
+            m_descriptionView->setDesignMode(true);
+    });
+}
+
+void BulkModificationWindow::openDescriptionDocument()
+{
+    if (m_descriptionOpened)
+        return;
+    const QString file = m_state.folders.dataFile(u"seged.htm"_s);
+    QFile empty(file);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_state.ui.error(bq::Messages().fileOpenErrorPrefix + file);
+        return;
+    }
+    empty.close();
+    m_descriptionView->openFile(file);
+    m_descriptionOpened = true;
+}
+
+void BulkModificationWindow::applyColourCommand(const QString& command)
+{
+    const QColor colour = QColorDialog::getColor(Qt::black, this);
+    if (colour.isValid())
+        m_descriptionView->execCommand(command, colour.name());
+}
+
+std::optional<QString> BulkModificationWindow::descriptionMarkup() const
+{
+    const std::optional<QString> html = m_descriptionView->outerHtml();
+    if (!html)
+        return std::nullopt;
+    return bq::BodyMarkup(*html);
 }

@@ -4,10 +4,13 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class BulkFieldRowsFrame;
 class CategoryPropertiesFrame;
+class HtmlView;
 class QCheckBox;
+class QComboBox;
 
 namespace Ui {
 class BulkModificationWindow;
@@ -35,20 +38,26 @@ public:
     void applyShownPage();
     void showPage(int page);
     BulkFieldRowsFrame& fieldRows() const { return *m_rows; }
+    HtmlView& descriptionView() const { return *m_descriptionView; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createHighlightBoxes();
+    void createDescriptionEditor();
+    // The description page's document: an empty "seged.htm" in design mode, opened once per
+    // showing of the window.
+    void openDescriptionDocument();
+    void applyColourCommand(const QString& command);
     void loadCategoryTree();
     void categoryChanged();
     void togglePropertyControls();
     qsizetype selectedCategoryPosition() const;
     void enableHighlightGroups();
     void payerBoxToggled(QCheckBox* box, bool checked);
-    // The markup of the description page's document body.
-    QString descriptionMarkup() const;
+    // The markup of the description page's document body; nothing when the view gives none.
+    std::optional<QString> descriptionMarkup() const;
 
     bq::AppState& m_state;
     std::unique_ptr<Ui::BulkModificationWindow> m_form;
@@ -56,6 +65,10 @@ private:
     CategoryPropertiesFrame* m_properties;
     QList<QCheckBox*> m_featureBoxes;
     QList<QCheckBox*> m_flagBoxes;
+    HtmlView* m_descriptionView = nullptr;
+    QComboBox* m_fontList = nullptr;
+    QComboBox* m_fontSizeList = nullptr;
+    bool m_descriptionOpened = false;
     QList<qint64> m_ids;
     bool m_propertiesBuilt = false;
     bool m_changed = false;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class HtmlView;
+
 namespace Ui {
 class PreviewWindow;
 }
@@ -20,8 +22,10 @@ public:
 
     // Shows the page `file` modally; the view opens it the first time and reloads it later.
     void showPage(const QString& file);
+    HtmlView& view() const { return *m_view; }
 
 private:
     std::unique_ptr<Ui::PreviewWindow> m_form;
+    HtmlView* m_view;
     QString m_shownFile;
 };

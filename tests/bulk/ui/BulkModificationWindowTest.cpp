@@ -1,5 +1,6 @@
 #include "bulk/ui/BulkModificationWindow.h"
 #include "appstate/AppState.h"
+#include "core/ui/HtmlView.h"
 #include "core/ui/WindowInteraction.h"
 #include "workspace/ui/DataGrid.h"
 
@@ -30,7 +31,8 @@ private Q_SLOTS:
         DesktopProgramFixture::prepare(
             program.listingsFile,
             {u"INSERT INTO MarlioQor (ProductName, Uploaded, ProductUpsetPrice, ProductMinPrice, Category) VALUES "
-             "('egyik', 'n', 1000, 1000, 5), ('másik', 'n', 2000, 500, 5), ('harmadik', 'n', 3000, 3000, 5)"_s});
+             "('egyik', 'n', 1000, 1000, 5), ('másik', 'n', 2000, 500, 5), ('harmadik', 'n', 3000, 3000, 5)"_s,
+             u"UPDATE MarlioQor SET ProductDesc = 'régi' WHERE ProductName = 'egyik'"_s});
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         bq::ReferenceLists& lists = program.state().refdata;
         lists.CategoryList = {{1000, u"Bútor"_s, 0, 0, u'a', 0, {}, 0}, {1003, u"Komód"_s, 1, 1000, u'b', 0, {}, 1}};
@@ -58,11 +60,25 @@ private Q_SLOTS:
             modify->click();
 
             control<QPushButton>(*window, "Button3")->click();
+            control<QPushButton>(*window, "Button6")->click();
+            control<QPushButton>(*window, "Button3")->click();
             QVERIFY(!control<QPushButton>(*window, "Button3")->isEnabled());
             auto* tree = control<QTreeWidget>(*window, "TreeView1");
             tree->setCurrentItem(tree->topLevelItem(0));
             modify->click(); // a top-level category is refused
             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+            modify->click();
+
+            // The description page: the text typed into its document goes before the old one.
+            control<QPushButton>(*window, "Button7")->click();
+            auto* editor = control<HtmlView>(*window, "WebBrowser1");
+            QVERIFY(editor->waitForLoad());
+            QVERIFY(editor->evaluate(u"document.body.innerHTML = '<b>Akció</b> '; document.designMode"_s)
+                        .value_or(QVariant())
+                        .toString()
+                        .compare(u"on"_s, Qt::CaseInsensitive)
+                    == 0);
+            control<QComboBox>(*window, "ComboDesc")->setCurrentIndex(1);
             modify->click();
             control<QPushButton>(*window, "Button5")->click();
         });
@@ -74,6 +90,11 @@ private Q_SLOTS:
                             "FROM (SELECT * FROM MarlioQor ORDER BY ID)"_s)
                      .toString(),
                  u"1100/1100/1003 2100/500/1003 3000/3000/5"_s);
+        QCOMPARE(program
+                     .value(u"SELECT group_concat(ifnull(ProductDesc, '-'), '|') FROM (SELECT * FROM MarlioQor "
+                            "ORDER BY ID)"_s)
+                     .toString(),
+                 u"<B>Akció</B> régi|<B>Akció</B> |-"_s);
         QStringList messages;
         for (const auto& box : WindowInteraction::recordedMessages())
             messages.append(box.text);

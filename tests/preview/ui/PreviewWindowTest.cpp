@@ -1,4 +1,5 @@
 #include "preview/ui/PreviewWindow.h"
+#include "core/ui/HtmlView.h"
 #include "core/ui/WindowInteraction.h"
 
 #include "support/DesktopProgramFixture.h"
@@ -48,6 +49,13 @@ private Q_SLOTS:
             QCOMPARE(window->objectName(), u"TForm11"_s);
             QCOMPARE(window->windowTitle(), u"Aukció előnézet"_s);
             QCOMPARE(control<QPushButton>(*window, "Button1")->text(), u"Bezár"_s);
+            // The engine shows the page with its thumbnail.
+            auto* view = control<HtmlView>(*window, "WebBrowser1");
+            QVERIFY(view->waitForLoad());
+            QCOMPARE(view->evaluate(u"document.querySelector('h1').textContent"_s).value_or(QVariant()).toString(),
+                     u"Második komód"_s);
+            QCOMPARE(view->evaluate(u"document.querySelector('.big img').naturalWidth"_s).value_or(QVariant()).toInt(),
+                     300);
             control<QPushButton>(*window, "Button1")->click();
             shown = true;
         });
