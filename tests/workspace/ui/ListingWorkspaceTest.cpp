@@ -99,7 +99,7 @@ private Q_SLOTS:
         for (QAction* action : popup->actions())
             entries.append(action->text() + (action->isEnabled() ? u""_s : u" (-)"_s));
         QCOMPARE(entries,
-                 (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet (-)"_s,
+                 (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet"_s,
                               u"Szerkesztésre"_s, u"Aukciók feltöltése (-)"_s, u"Költség kalkuláció (-)"_s}));
     }
 
