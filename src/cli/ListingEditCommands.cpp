@@ -1,5 +1,6 @@
 // brontalqor-cli listing show, new and set: a listing's row printed, and the editor's reading
 // and validation of a listing's values run on values given as Column=value arguments.
+#include "cli/CliCachedLists.h"
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
@@ -27,26 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto kPropertyPrefix = u"csp."_s;
-
-// The reference data and delivery templates from the caches of the data folder.
-struct CachedLists {
-    bq::ReferenceLists refdata;
-    bq::WarrantyList warranty;
-    bq::DeliveryTemplateList deliveryTemplates;
-
-    bq::EditorLists lists() const { return {refdata, warranty, deliveryTemplates}; }
-};
-
-void loadCachedLists(CliContext& context, CachedLists& cached)
-{
-    QDir().mkpath(context.folders.dataDir());
-    const bq::ReferenceCacheFiles files(context.folders);
-    bq::ReferenceListLoader loader(files, cached.refdata);
-    (void)loader.loadCategoriesAndProperties();
-    (void)loader.loadCountries();
-    (void)loader.loadRegions();
-    (void)bq::DeliveryTemplateFiles(context.folders).DeliveryTemplatesFromFile(cached.deliveryTemplates);
-}
 
 bool isPictureColumn(const QString& column)
 {
@@ -219,7 +200,7 @@ int editListing(CliContext& context, std::optional<qint64> listingId)
     if (const QString wrong = applyArguments(context.args, values, properties); !wrong.isEmpty())
         return context.fail(wrong);
 
-    CachedLists cached;
+    CliCachedLists cached;
     loadCachedLists(context, cached);
     const bq::ReferenceLists& refdata = cached.refdata;
     bq::EditorControlValues controls = bq::ControlValuesOf(values, cached.lists(), QDateTime::currentDateTime());

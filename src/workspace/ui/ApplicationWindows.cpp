@@ -35,7 +35,7 @@ ApplicationWindows ApplicationWindows::Create(bq::AppState& state)
     w.progressWindow = new ProgressWindow(w.mainWindow);
     w.unusedEmptyWindow = new UnusedEmptyWindow(w.mainWindow);
     w.columnChooserDialog = new ColumnChooserDialog(w.mainWindow);
-    w.bulkModificationWindow = new BulkModificationWindow(w.mainWindow);
+    w.bulkModificationWindow = new BulkModificationWindow(state, w.mainWindow);
     w.uploadOffsetDialog = new UploadOffsetDialog(w.mainWindow);
     w.templateNameDialog = new TemplateNameDialog(w.mainWindow);
     w.templateListWindow = new TemplateListWindow(w.mainWindow);
