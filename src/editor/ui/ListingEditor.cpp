@@ -8,7 +8,6 @@
 #include "editor/ListingEditorStore.h"
 #include "editor/ListingFieldRules.h"
 #include "editor/description/ListingDescription.h"
-#include "editor/pictures/ListingPictureStore.h"
 #include "editor/ui/DescriptionPage.h"
 #include "editor/ui/ListingDetailsPage.h"
 #include "editor/ui/ListingFeaturesPanel.h"
@@ -25,7 +24,6 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
