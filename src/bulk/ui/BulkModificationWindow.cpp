@@ -299,7 +299,10 @@ void BulkModificationWindow::createDescriptionEditor()
         if (command.endsWith(u"Color"_s))
             connect(button, &QToolButton::clicked, this, [this, command] { applyColourCommand(command); });
         else
-            connect(button, &QToolButton::clicked, this, [this, command] { m_descriptionView->execCommand(command); });
+            connect(button, &QToolButton::clicked, this, [this, command] {
+                if (m_descriptionView)
+                    m_descriptionView->execCommand(command);
+            });
     }
     m_fontList = new QComboBox;
     m_fontList->setObjectName(u"cmbFont"_s);
@@ -313,22 +316,20 @@ void BulkModificationWindow::createDescriptionEditor()
         m_fontSizeList->addItem(QString::number(size));
     m_fontSizeList->setCurrentIndex(-1);
     m_fontSizeList->setToolTip(u"Betűméret"_s);
-    connect(m_fontList, &QComboBox::textActivated, this,
-            [this](const QString& font) { m_descriptionView->execCommand(u"FontName"_s, font); });
-    connect(m_fontSizeList, &QComboBox::textActivated, this,
-            [this](const QString& size) { m_descriptionView->execCommand(u"FontSize"_s, size); });
+    connect(m_fontList, &QComboBox::textActivated, this, [this](const QString& font) {
+        if (m_descriptionView)
+            m_descriptionView->execCommand(u"FontName"_s, font);
+    });
+    connect(m_fontSizeList, &QComboBox::textActivated, this, [this](const QString& size) {
+        if (m_descriptionView)
+            m_descriptionView->execCommand(u"FontSize"_s, size);
+    });
     tools->addWidget(m_fontList, 1);
     tools->addWidget(m_fontSizeList);
 
-    m_descriptionView = new HtmlView;
-    m_descriptionView->setObjectName(u"WebBrowser1"_s);
     auto* area = static_cast<QVBoxLayout*>(m_form->DescriptionEditorArea->layout());
     area->addLayout(tools);
-    area->addWidget(m_descriptionView, 1);
-    connect(m_descriptionView, &HtmlView::loadFinished, this, [this](bool ok) {
-        if (ok)
-            m_descriptionView->setDesignMode(true);
-    });
+    area->addStretch(1);
 }
 
 void BulkModificationWindow::openDescriptionDocument()
@@ -342,6 +343,18 @@ void BulkModificationWindow::openDescriptionDocument()
         return;
     }
     empty.close();
+    // The browser engine starts when the page is first opened, not with the program.
+    if (!m_descriptionView) {
+        m_descriptionView = new HtmlView;
+        m_descriptionView->setObjectName(u"WebBrowser1"_s);
+        auto* area = static_cast<QVBoxLayout*>(m_form->DescriptionEditorArea->layout());
+        delete area->takeAt(1); // the space that held the page before the view
+        area->addWidget(m_descriptionView, 1);
+        connect(m_descriptionView, &HtmlView::loadFinished, this, [this](bool ok) {
+            if (ok)
+                m_descriptionView->setDesignMode(true);
+        });
+    }
     m_descriptionView->openFile(file);
     m_descriptionOpened = true;
 }
@@ -355,6 +368,8 @@ void BulkModificationWindow::applyColourCommand(const QString& command)
 
 std::optional<QString> BulkModificationWindow::descriptionMarkup() const
 {
+    if (!m_descriptionView)
+        return std::nullopt;
     const std::optional<QString> html = m_descriptionView->outerHtml();
     if (!html)
         return std::nullopt;

@@ -38,7 +38,6 @@ public:
     void applyShownPage();
     void showPage(int page);
     BulkFieldRowsFrame& fieldRows() const { return *m_rows; }
-    HtmlView& descriptionView() const { return *m_descriptionView; }
 
 protected:
     void showEvent(QShowEvent* event) override;

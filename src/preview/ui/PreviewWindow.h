@@ -22,10 +22,9 @@ public:
 
     // Shows the page `file` modally; the view opens it the first time and reloads it later.
     void showPage(const QString& file);
-    HtmlView& view() const { return *m_view; }
 
 private:
     std::unique_ptr<Ui::PreviewWindow> m_form;
-    HtmlView* m_view;
+    HtmlView* m_view = nullptr;
     QString m_shownFile;
 };
