@@ -33,7 +33,6 @@ DownloadFilterDialog::DownloadFilterDialog(QWidget* parent)
     untilPicker = m_form->DateTimePicker2;
     downloadButton = m_form->Button1;
     cancelButton = m_form->Button2;
-    setMinimumSize(210, 269);
 
     connect(allKindsCheck, &QCheckBox::toggled, this, &DownloadFilterDialog::allKindsToggled);
     for (int kind = 0; kind < static_cast<int>(kindChecks.size()); ++kind)
@@ -65,6 +64,9 @@ void DownloadFilterDialog::resetForShow()
     m_form->Label3->setText(texts.downloadDateToLabel);
     downloadButton->setText(texts.priceDownloadButton);
     cancelButton->setText(texts.cancelButtonPriceDownload);
+
+    // The window's size (210 × 269), or more where the texts need it.
+    resize(minimumSizeHint().expandedTo(QSize(210, 269)));
 
     const QDate today = QDate::currentDate();
     for (QDateEdit* picker : {fromPicker, untilPicker}) {
