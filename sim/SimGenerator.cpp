@@ -1,5 +1,7 @@
 #include "SimGenerator.h"
 
+#include "SimPictures.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -12,6 +14,7 @@ namespace {
 constexpr qint32 DemoUserId = 1001;
 constexpr int ChildrenPerLevel = 10;
 constexpr int LeavesPerGroup = 5;
+constexpr int PictureVariants = 8;
 
 bq::Error Failed(const SimStore& store)
 {
@@ -158,13 +161,18 @@ bq::Status GenerateProperties(SimStore& store, qint64 total)
     return {};
 }
 
-bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now)
+bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now, int pictures)
 {
     const qint64 existing = store.listingCount(DemoUserId);
     if (existing >= total)
         return {};
     const QList<qint32> categories = SelectableCategories(store);
     const SimStore::ListingState states[] = {SimStore::OnSale, SimStore::WithBids, SimStore::Sold, SimStore::Expired};
+    // A few distinct pictures, shared by the listings: encoding one per listing would take longer
+    // than the runs that use them.
+    QList<QByteArray> jpegs;
+    for (int i = 0; i < PictureVariants && pictures > 0; ++i)
+        jpegs.append(MakeJpeg(640, 480, static_cast<quint32>(i + 1)));
     SimStore::Transaction transaction(store);
     for (qint64 n = existing + 1; n <= total; ++n) {
         bq::marlioproduct product;
@@ -183,6 +191,8 @@ bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now)
         product.product_flag = 2 + 8 + 512;
         product.product_warranty = 1;
         product.product_image.emplace();
+        for (int slot = 1; slot <= pictures; ++slot)
+            product.product_image->append({slot, jpegs.at((n + slot) % jpegs.size()), {}});
         product.product_csp = {{1, u"103"_s}};
         const qint64 start = now - (n % 90) * 86400;
         if (!store.insertListing(DemoUserId, product, states[n % 4], start))

@@ -13,8 +13,8 @@ bq::Status GenerateCategories(SimStore& store, qint64 total);
 // Adds category-specific properties until there are `total`, every second one a list with five
 // options and every tenth mandatory, each attached to a few leaf categories.
 bq::Status GenerateProperties(SimStore& store, qint64 total);
-// Adds listings of the demo account until it has `total`.
-bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now);
+// Adds listings of the demo account until it has `total`, each with `pictures` pictures.
+bq::Status GenerateListings(SimStore& store, qint64 total, qint64 now, int pictures = 0);
 // Adds sold items of the demo account until it has `total`.
 bq::Status GenerateSoldItems(SimStore& store, qint64 total, qint64 now);
 

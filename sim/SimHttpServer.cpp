@@ -82,10 +82,10 @@ bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     static const QRegularExpression picturePath(u"^/kepek/(\\d+)/(\\d+)\\.jpg$"_s);
     if (const QRegularExpressionMatch match = picturePath.match(path); match.hasMatch()) {
         const QByteArray picture = m_store.picture(match.captured(1).toInt(), match.captured(2).toInt());
-        if (picture.isEmpty())
-            send(socket, text(404, u"Nincs ilyen kép."_s));
-        else
-            send(socket, {200, QByteArrayLiteral("image/jpeg"), picture});
+        // Faults reach the N-th picture of a listing as the operation "kepN".
+        deliver(socket, u"kep"_s + match.captured(2),
+                picture.isEmpty() ? text(404, u"Nincs ilyen kép."_s)
+                                  : Response{200, QByteArrayLiteral("image/jpeg"), picture});
         return true;
     }
     if (path == u"/" || path.isEmpty()) {

@@ -41,6 +41,7 @@ std::optional<SimOptions> SimOptions::Parse(const QStringList& arguments)
         {u"generate-categories"_s, u"Add generated categories until the tree has N."_s, u"N"_s},
         {u"generate-listings"_s, u"Add generated listings of the demo account until it has N."_s, u"N"_s},
         {u"generate-sold"_s, u"Add generated sold items of the demo account until it has N."_s, u"N"_s},
+        {u"generate-pictures"_s, u"Give each generated listing N pictures (0-8, default 0)."_s, u"N"_s},
         {u"generate-properties"_s, u"Add generated category-specific properties until there are N."_s, u"N"_s},
         {u"faults"_s, u"Injected faults, e.g. doupload:fault:2,getversions:delay=300,*:drop:1."_s, u"PLAN"_s},
         {u"tls-cert"_s, u"Serve HTTPS with this PEM certificate (needs --tls-key)."_s, u"FILE"_s},
@@ -62,6 +63,7 @@ std::optional<SimOptions> SimOptions::Parse(const QStringList& arguments)
         || !ReadNumber(parser, u"generate-categories"_s, 0, 10000000, &options.generateCategories)
         || !ReadNumber(parser, u"generate-listings"_s, 0, 10000000, &options.generateListings)
         || !ReadNumber(parser, u"generate-sold"_s, 0, 10000000, &options.generateSold)
+        || !ReadNumber(parser, u"generate-pictures"_s, 0, 8, &options.generatePictures)
         || !ReadNumber(parser, u"generate-properties"_s, 0, 10000000, &options.generateProperties))
         return std::nullopt;
     options.port = static_cast<quint16>(port);

@@ -18,6 +18,7 @@ struct SimOptions {
     qint64 generateCategories = 0;
     qint64 generateListings = 0;
     qint64 generateSold = 0;
+    qint64 generatePictures = 0; // pictures of each generated listing
     qint64 generateProperties = 0;
     QString faults;
     QString tlsCertificate;

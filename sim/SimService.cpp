@@ -17,6 +17,7 @@ constexpr qint64 RelativeStartLimit = 100000000;
 
 const QString WrongCredentials = u"Hibás felhasználónév vagy jelszó!"_s;
 const QString AccountDisabled = u"Az ön fiókja le van tiltva!"_s;
+const QString PriceComparisonPassword = u"pricoro-arfigyelo"_s;
 
 bool IsJpeg(const QByteArray& bytes)
 {
@@ -253,11 +254,23 @@ bq::DouploadAnswer SimService::doupload(const bq::DouploadParams& params)
     return answer;
 }
 
+std::optional<SimUser> SimService::authenticatePriceComparison(const QString& userCode, const QString& digest) const
+{
+    const QString password = m_store.setting(u"pricoro_password"_s, PriceComparisonPassword);
+    const std::optional<SimUser> user = m_store.userByLogin(userCode);
+    if (!user || user->disabled || digest.trimmed().compare(bq::Md5Hex(password.toUtf8()), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return user;
+}
+
 bq::DodownloadAnswer SimService::dodownload(const bq::DodownloadParams& params)
 {
     bq::DodownloadAnswer answer;
-    const std::optional<SimUser> user
-        = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
+    // The price-comparison service downloads a seller's listings with the seller's user code
+    // and its own password.
+    std::optional<SimUser> user = authenticatePriceComparison(params.userbase_login, params.userbase_password);
+    if (!user)
+        user = authenticate(params.userbase_login, params.userbase_password, &answer.returncode, &answer.returntext);
     if (!user) {
         answer.result = bq::productresult{0, 0, 0, answer.returntext};
         return answer;

@@ -45,6 +45,7 @@ private:
 
     // The seller behind a login and password digest; `code` and `text` tell why there is none.
     std::optional<SimUser> authenticate(const QString& login, const QString& digest, qint32* code, QString* text) const;
+    std::optional<SimUser> authenticatePriceComparison(const QString& userCode, const QString& digest) const;
     // The reason a listing is refused, or an empty text.
     QString refusal(const SimUser& user, const bq::marlioproduct& product) const;
     qint64 stamp(const QString& key) const;

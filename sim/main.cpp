@@ -44,7 +44,9 @@ bq::Status PrepareStore(sim::SimStore& store, const sim::SimOptions& options)
         return generated;
     if (bq::Status generated = sim::GenerateProperties(store, options.generateProperties); !generated)
         return generated;
-    if (bq::Status generated = sim::GenerateListings(store, options.generateListings, now); !generated)
+    if (bq::Status generated
+        = sim::GenerateListings(store, options.generateListings, now, static_cast<int>(options.generatePictures));
+        !generated)
         return generated;
     return sim::GenerateSoldItems(store, options.generateSold, now);
 }

@@ -29,7 +29,7 @@ public:
     QString shippedListingsFile() const { return installFile(QStringLiteral("TmpDB.adb")); }
     QString shippedSoldFile() const { return installFile(QStringLiteral("SoldDB.adb")); }
     QString shippedTemplatesFile() const { return installFile(QStringLiteral("SablonDB.adb")); }
-    QString helpFile() const { return installFile(QStringLiteral("help.chm")); }
+    QString helpFile() const { return installFile(QStringLiteral("help.html")); }
     QString previewTemplateFile() const { return installFile(QStringLiteral("preview.html")); }
 
 private:

@@ -26,22 +26,29 @@ QString ScriptedInteraction::pickSaveFile(const QString&, const QString&, const 
 
 void ScriptedInteraction::beginProgress(const QString& label, int total)
 {
-    m_progress.append({ProgressEvent::Kind::Begin, label, total});
+    recordProgress({ProgressEvent::Kind::Begin, label, total});
 }
 
 void ScriptedInteraction::setProgressLabel(const QString& label)
 {
-    m_progress.append({ProgressEvent::Kind::Label, label, 0});
+    recordProgress({ProgressEvent::Kind::Label, label, 0});
 }
 
 void ScriptedInteraction::setProgress(int position)
 {
-    m_progress.append({ProgressEvent::Kind::Position, {}, position});
+    recordProgress({ProgressEvent::Kind::Position, {}, position});
 }
 
 void ScriptedInteraction::endProgress()
 {
-    m_progress.append({ProgressEvent::Kind::End, {}, 0});
+    recordProgress({ProgressEvent::Kind::End, {}, 0});
+}
+
+void ScriptedInteraction::recordProgress(ProgressEvent event)
+{
+    if (m_progressSink)
+        m_progressSink(event);
+    m_progress.append(std::move(event));
 }
 
 QStringList ScriptedInteraction::messageTexts() const

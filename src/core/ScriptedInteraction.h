@@ -37,6 +37,8 @@ public:
     void setDefaultAnswerLast(bool last) { m_defaultLast = last; }
     // Receives every message box as it is shown (the CLI prints them).
     void setMessageSink(std::function<void(const MessageBox&)> sink) { m_sink = std::move(sink); }
+    // Receives every progress step as it happens (the CLI prints the labels).
+    void setProgressSink(std::function<void(const ProgressEvent&)> sink) { m_progressSink = std::move(sink); }
 
     const QList<MessageBox>& messages() const { return m_messages; }
     const QList<ProgressEvent>& progress() const { return m_progress; }
@@ -50,6 +52,8 @@ private:
     QQueue<QString> m_files;
     bool m_defaultLast = true;
     std::function<void(const MessageBox&)> m_sink;
+    std::function<void(const ProgressEvent&)> m_progressSink;
+    void recordProgress(ProgressEvent event);
 };
 
 } // namespace bq

@@ -6,7 +6,6 @@
 #include "support/TestJpeg.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,7 +18,8 @@ namespace {
 
 QString Script(const char* name)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/interop/"_s + QString::fromLatin1(name);
+    // The test sources' folder as the build names it: __FILE__ may be relative to the build folder.
+    return QString::fromUtf8(QT_TESTCASE_SOURCEDIR) + u"/service/interop/"_s + QString::fromLatin1(name);
 }
 
 bool SoapLiteAvailable()

@@ -1,6 +1,7 @@
 #include "workspace/ui/DesktopProgram.h"
 
 #include "core/ui/UserMessageDialog.h"
+#include "download/ui/DownloadMenuHandlers.h"
 #include "service/ui/MarketplaceMenuHandlers.h"
 #include "service/ui/ServiceWaitIndicator.h"
 #include "workspace/ui/MainWindow.h"
@@ -16,9 +17,13 @@ DesktopProgram::DesktopProgram(bq::AppFolders folders, const QString& serviceUrl
 {
     m_interaction.attach(m_windows.mainWindow, m_windows.progressWindow);
     new ServiceWaitIndicator(m_windows.progressWindow, m_windows.mainWindow); // a child of the main window
-    if (marketplace == MarketplaceCommands::Included)
+    if (marketplace == MarketplaceCommands::Included) {
         m_marketplace = new MarketplaceMenuHandlers(m_state, *m_windows.mainWindow, *m_windows.userMessageDialog,
                                                     *m_windows.settingsWindow, m_windowSteps);
+        m_downloads
+            = new DownloadMenuHandlers(m_state, *m_windows.mainWindow, *m_marketplace, *m_windows.downloadFilterDialog,
+                                       *m_windows.priceComparisonDownloadDialog);
+    }
 }
 
 DesktopProgram::~DesktopProgram()

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+class DownloadMenuHandlers;
 class MarketplaceMenuHandlers;
 
 // The desktop program assembled on its folders: the user interaction of the windows, the
@@ -37,6 +38,7 @@ public:
     MainWindow& mainWindow() const { return *m_windows.mainWindow; }
     // Null when the marketplace commands were left out.
     MarketplaceMenuHandlers* marketplaceCommands() const { return m_marketplace; }
+    DownloadMenuHandlers* downloadCommands() const { return m_downloads; }
 
 private:
     bq::StartupHooks& startupSteps();
@@ -46,4 +48,5 @@ private:
     ApplicationWindows m_windows;
     MainWindowStartup m_windowSteps;
     MarketplaceMenuHandlers* m_marketplace = nullptr; // a child of the main window
+    DownloadMenuHandlers* m_downloads = nullptr;      // a child of the main window
 };

@@ -2,6 +2,7 @@
 
 #include "appstate/AppState.h"
 #include "core/MessageTable.h"
+#include "core/ShippedHelp.h"
 #include "core/UserInteraction.h"
 #include "core/ui/AboutBox.h"
 #include "workspace/ListingLists.h"
@@ -129,6 +130,11 @@ void MainWindow::createMenus()
     m_helpMenu->setObjectName(u"HelpMenu"_s);
     m_helpAction = addMenuAction(m_helpMenu, u"menuHelp"_s, u"Help"_s);
     m_aboutAction = addMenuAction(m_helpMenu, u"Nvjegy1"_s, u"Névjegy"_s);
+    m_priceComparisonAction = new QAction(u"Pricoro termékletöltés"_s, this);
+    m_priceComparisonAction->setObjectName(u"PricoroDownload"_s);
+    m_priceComparisonAction->setShortcut(QKeySequence(u"Ctrl+Shift+P"_s));
+    m_priceComparisonAction->setEnabled(false);
+    addAction(m_priceComparisonAction);
 
     // The submenus of listings wait for an open listings database.
     m_editMenu->setEnabled(false);
@@ -653,6 +659,21 @@ void MainWindow::enableMarketplaceCommands()
     enable(m_downloadDeliveryTemplatesAction, &MainWindow::deliveryTemplatesRequested);
 }
 
+void MainWindow::enableDownloadCommands()
+{
+    m_downloadListingsAction->setEnabled(true);
+    m_downloadTool->setEnabled(true);
+    m_priceComparisonAction->setEnabled(true);
+    connect(m_downloadListingsAction, &QAction::triggered, this, &MainWindow::listingDownloadRequested);
+    connect(m_downloadTool, &QToolButton::clicked, this, &MainWindow::listingDownloadRequested);
+    connect(m_priceComparisonAction, &QAction::triggered, this, &MainWindow::priceComparisonDownloadRequested);
+}
+
+void MainWindow::reloadAllLists()
+{
+    listingsReopened(true);
+}
+
 void MainWindow::showLoggedIn(bool loggedIn)
 {
     m_loginAction->setEnabled(!loggedIn);
@@ -738,9 +759,13 @@ void MainWindow::listingsOpening()
 
 void MainWindow::openHelp()
 {
-    const QString help = m_state.folders.helpFile();
-    if (!QFile::exists(help) || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-        m_state.ui.error(bq::Messages().fileOpenErrorPrefix + help);
+    const bq::Result<QString> help = bq::EnsureHelpFile(m_state.folders);
+    if (!help) {
+        m_state.ui.error(help.errorText());
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*help)))
+        m_state.ui.error(bq::Messages().fileOpenErrorPrefix + *help);
 }
 
 void MainWindow::showAbout()

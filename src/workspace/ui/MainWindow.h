@@ -65,6 +65,11 @@ public:
     // The marketplace commands (login, logout, refresh, settings, delivery templates) become
     // available once something handles their signals.
     void enableMarketplaceCommands();
+    // The listing download (menu item, toolbar button) and the hidden price-comparison download
+    // become available once something handles their signals.
+    void enableDownloadCommands();
+    // Marks every listing list as changed and loads them again (after a download).
+    void reloadAllLists();
     void showLoggedIn(bool loggedIn);
 
     ListingDisplays& displays() const { return *m_displays; }
@@ -86,6 +91,8 @@ Q_SIGNALS:
     void referenceRefreshRequested();
     void settingsRequested();
     void deliveryTemplatesRequested();
+    void listingDownloadRequested();
+    void priceComparisonDownloadRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +168,8 @@ private:
     QAction* m_uploadAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    // Reached by its key combination only; no menu shows it.
+    QAction* m_priceComparisonAction = nullptr;
 
     QToolButton* m_saveAsTool = nullptr;
     QToolButton* m_newDatabaseTool = nullptr;
