@@ -44,6 +44,11 @@ void ScriptedInteraction::endProgress()
     m_progress.append({ProgressEvent::Kind::End, {}, 0});
 }
 
+void ScriptedInteraction::setApplicationTitle(const QString& title)
+{
+    m_progress.append({ProgressEvent::Kind::Title, title, 0});
+}
+
 QStringList ScriptedInteraction::messageTexts() const
 {
     QStringList texts;
