@@ -8,6 +8,7 @@
 // brontalqor-cli whose caches were refreshed from the sim imports them all.
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
+#include "core/ErrorList.h"
 #include "core/MessageTable.h"
 #include "core/ScopedTransaction.h"
 #include "core/ScriptedInteraction.h"
@@ -138,6 +139,7 @@ void BM_ImportTenThousand(benchmark::State& state)
     bq::ScriptedInteraction ui;
     if (!QFile::exists(f.csvFile) && !bq::ExportListingsToCsv(f.source, f.ids, f.csvFile, ui))
         state.SkipWithError("export failed");
+    bq::ErrorList errors;
     int stored = 0;
     int run = 0;
     for (auto _ : state) {
@@ -147,7 +149,8 @@ void BM_ImportTenThousand(benchmark::State& state)
         if (!bq::CreateEmptyDatabase(path, bq::DatabaseKind::Listings) || !target.open(path))
             state.SkipWithError("no target");
         state.ResumeTiming();
-        const auto imported = bq::CsvImport(target, f.lists, f.dir.filePath(u"seged.jpg"_s), ui).importFile(f.csvFile);
+        const auto imported
+            = bq::CsvImport(target, f.lists, f.dir.filePath(u"seged.jpg"_s), errors, ui).importFile(f.csvFile);
         if (!imported)
             state.SkipWithError("import failed");
         else

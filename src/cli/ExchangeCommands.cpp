@@ -5,6 +5,7 @@
 #include "cli/CliDatabase.h"
 #include "cli/CliListingOptions.h"
 #include "core/DatabaseConnection.h"
+#include "core/ErrorList.h"
 #include "exchange/CsvExportRun.h"
 #include "exchange/CsvImport.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -102,15 +103,17 @@ int importCsv(CliContext& context)
     bq::DatabaseConnection connection(u"cli"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
+    bq::ErrorList errors;
     const bq::Result<bq::CsvImportOutcome> imported
-        = bq::CsvImport(connection, lists, context.folders.dataFile(u"seged.jpg"_s), context.interaction)
+        = bq::CsvImport(connection, lists, context.folders.dataFile(u"seged.jpg"_s), errors, context.interaction)
               .importFile(QFileInfo(file).absoluteFilePath());
+    // The lines of the error list window, "N. sorban - text", one per line.
+    for (const QString& line : errors.displayText().split(u"\r\n"_s, Qt::SkipEmptyParts))
+        context.out << line << '\n';
     if (!imported)
         return context.fail(imported.errorText());
-    for (const bq::CsvImportFault& fault : imported->faults)
-        context.out << fault.record << ". sorban - " << fault.text << '\n';
     context.out << imported->stored << " aukció betöltve" << Qt::endl;
-    return imported->faults.isEmpty() ? 0 : 1;
+    return errors.isEmpty() ? 0 : 1;
 }
 
 const CliCommandRegistration exportCommand(

@@ -3,6 +3,7 @@
 #include "core/AppVersion.h"
 #include "core/DatabaseConnection.h"
 #include "core/DateTimeText.h"
+#include "core/ErrorList.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
 #include "core/ScopedTransaction.h"
@@ -136,13 +137,14 @@ QString PictureLoadFault(int slot)
 }
 
 CsvImport::CsvImport(DatabaseConnection& listings, const ReferenceLists& lists, QString helperPicture,
-                     UserInteraction& ui)
-    : m_listings(listings), m_lists(lists), m_helperPicture(std::move(helperPicture)), m_ui(ui)
+                     ErrorList& errors, UserInteraction& ui)
+    : m_listings(listings), m_lists(lists), m_helperPicture(std::move(helperPicture)), m_errors(errors), m_ui(ui)
 {
 }
 
 Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
 {
+    m_errors.clear();
     const Result<QStringList> lines = CsvTextFile::Read(csvFile);
     if (!lines)
         return lines.error();
@@ -150,7 +152,7 @@ Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
     const CsvRecords records = AssembleCsvRecords(*lines);
     CsvImportOutcome outcome;
     if (!records.anyRecordEnd)
-        outcome.faults.append({0, Messages().csvRecordEndMissing});
+        m_errors.append(0, Messages().csvRecordEndMissing);
 
     const QSqlDatabase db = m_listings.database();
     ScopedTransaction transaction(db);
@@ -167,14 +169,14 @@ Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
             const int number = static_cast<int>(index + 1);
             const QStringList& tokens = records.records.at(index);
             if (tokens.size() < LeastRecordTokens) {
-                outcome.faults.append({number, Messages().csvTooFewFields});
+                m_errors.append(number, Messages().csvTooFewFields);
                 progress.recordDone(index);
                 continue;
             }
             CsvListingValues values = ReadCsvListing(tokens, isFile);
             const QStringList faults = CheckCsvListing(values, m_lists);
             for (const QString& fault : faults)
-                outcome.faults.append({number, fault});
+                m_errors.append(number, fault);
             if (faults.isEmpty()) {
                 const Result<qint64> id = inserter.insert(values);
                 if (!id)
@@ -188,7 +190,7 @@ Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
                     const Result<QByteArray> jpeg
                         = LoadImportedPicture(values.pictures[slot], csvFolder, m_helperPicture, m_ui);
                     if (!jpeg) {
-                        outcome.faults.append({number, PictureLoadFault(slot)});
+                        m_errors.append(number, PictureLoadFault(slot));
                         continue;
                     }
                     if (jpeg->isEmpty())

@@ -1,3 +1,4 @@
+#include "core/ErrorList.h"
 #include "core/ScriptedInteraction.h"
 #include "core/TextHelpers.h"
 #include "exchange/CsvImport.h"
@@ -55,14 +56,13 @@ TEST_F(CsvImportSimPicturesTest, AddressesAreFetchedAndWidePicturesNarrowed)
         {Record({{25, small}, {26, s_sim->baseUrl() + u"/kepek/987654/1.jpg"_s}, {27, u"\""_s + wide + u'"'}})}));
     const bq::ReferenceLists lists = exchangetestdata::Lists();
     bq::ScriptedInteraction ui;
+    bq::ErrorList errors;
     const bq::Result<bq::CsvImportOutcome> outcome
-        = bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), ui)
+        = bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), errors, ui)
               .importFile(folders.path(u"lista.csv"_s));
     ASSERT_TRUE(outcome.ok()) << outcome.errorText().toStdString();
     EXPECT_EQ(outcome->stored, 1);
-    ASSERT_EQ(outcome->faults.size(), 1);
-    EXPECT_EQ(outcome->faults.first().record, 1);
-    EXPECT_EQ(outcome->faults.first().text, u"A második képet nem sikerült betölteni!"_s);
+    EXPECT_EQ(errors.displayText(), u"\r\n1. sorban - A második képet nem sikerült betölteni!"_s);
     EXPECT_EQ(db.value(1, u"MainPic"_s).toByteArray(), served.body);
     EXPECT_TRUE(db.value(1, u"Smallpic1"_s).isNull());
     EXPECT_EQ(DecodeRgb(db.value(1, u"Smallpic2"_s).toByteArray()).width, 800);

@@ -1,4 +1,5 @@
 #include "exchange/CsvImport.h"
+#include "core/ErrorList.h"
 #include "core/ScriptedInteraction.h"
 #include "core/TextHelpers.h"
 #include "exchange/ExchangeTestData.h"
@@ -36,15 +37,15 @@ protected:
     bq::Result<bq::CsvImportOutcome> import(const QStringList& lines)
     {
         EXPECT_TRUE(exchangetestdata::WriteLines(csvFile, lines));
-        return bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), ui).importFile(csvFile);
+        return bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), errors, ui).importFile(csvFile);
     }
 
-    static QList<Fault> faultsOf(const bq::CsvImportOutcome& outcome)
+    QList<Fault> faults() const
     {
-        QList<Fault> faults;
-        for (const bq::CsvImportFault& fault : outcome.faults)
-            faults.append({fault.record, fault.text});
-        return faults;
+        QList<Fault> found;
+        for (const bq::ErrorListLine& line : errors.lines())
+            found.append({line.lineNo, line.text});
+        return found;
     }
 
     QVariant stored(const QString& column) const
@@ -59,6 +60,7 @@ protected:
     ListingsDatabase db;
     bq::ReferenceLists lists = exchangetestdata::Lists();
     bq::ScriptedInteraction ui;
+    bq::ErrorList errors;
     QString csvFile = folders.path(u"lista.csv"_s);
 };
 
@@ -78,7 +80,7 @@ TEST_P(CsvImportCases, ReadsChecksAndStores)
     const ImportCase& c = GetParam();
     const bq::Result<bq::CsvImportOutcome> outcome = import(c.lines);
     ASSERT_TRUE(outcome.ok()) << outcome.errorText().toStdString();
-    EXPECT_EQ(faultsOf(*outcome), c.faults);
+    EXPECT_EQ(faults(), c.faults);
     EXPECT_EQ(outcome->stored, c.stored);
     EXPECT_EQ(db.count(), c.stored);
     for (const auto& [column, value] : c.values)
@@ -264,7 +266,7 @@ TEST_F(CsvImportTest, PicturesFromFilesAndTheFaultsOfTheirSlots)
                                                                      {30, u"\""_s + folders.path(u"kep.jpg"_s) + u'"'},
                                                                      {32, u"nem-kep.jpg"_s}})});
     ASSERT_TRUE(outcome.ok()) << outcome.errorText().toStdString();
-    EXPECT_EQ(faultsOf(*outcome),
+    EXPECT_EQ(faults(),
               (QList<Fault>{{1, u"A harmadik képet nem sikerült betölteni!"_s},
                             {1, u"Az ötödik képet nem sikerült betölteni!"_s},
                             {1, u"A nyolcadik képet nem sikerült betölteni!"_s}}));
@@ -288,7 +290,7 @@ TEST_F(CsvImportTest, DatabaseFailureLeavesTheFileAsItWas)
 TEST_F(CsvImportTest, UnreadableFileIsAnError)
 {
     const bq::Result<bq::CsvImportOutcome> outcome
-        = bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), ui)
+        = bq::CsvImport(db.connection, lists, folders.path(u"seged.jpg"_s), errors, ui)
               .importFile(folders.path(u"nincs.csv"_s));
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(db.count(), 0);

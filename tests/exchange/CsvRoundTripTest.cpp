@@ -1,4 +1,6 @@
 #include "core/Cp1250.h"
+#include "core/ErrorList.h"
+#include "core/ListingCodes.h"
 #include "core/ScriptedInteraction.h"
 #include "exchange/CsvExport.h"
 #include "exchange/CsvImport.h"
@@ -187,10 +189,11 @@ TEST_P(CsvRoundTripTest, EveryValueComesBack)
     }
 
     const bq::ReferenceLists lists = exchangetestdata::Lists();
+    bq::ErrorList errors;
     const bq::Result<bq::CsvImportOutcome> imported
-        = bq::CsvImport(target.connection, lists, folders.path(u"seged.jpg"_s), ui).importFile(csvFile);
+        = bq::CsvImport(target.connection, lists, folders.path(u"seged.jpg"_s), errors, ui).importFile(csvFile);
     ASSERT_TRUE(imported.ok()) << imported.errorText().toStdString();
-    EXPECT_TRUE(imported->faults.isEmpty()) << imported->faults.first().text.toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.displayText().toStdString();
     ASSERT_EQ(imported->stored, 2);
 
     for (qsizetype i = 0; i < ids.size(); ++i) {

@@ -1,9 +1,12 @@
 #include "exchange/ui/CsvExchangeCommands.h"
 
 #include "appstate/AppState.h"
+#include "core/ErrorList.h"
+#include "core/UserInteraction.h"
 #include "exchange/CsvExchangeTexts.h"
 #include "exchange/CsvExportRun.h"
 #include "exchange/CsvImport.h"
+#include "upload/ui/ErrorListWindow.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
@@ -63,13 +66,16 @@ void CsvExchangeCommands::importCsv()
         Q_EMIT listingsImported();
         return;
     }
+    bq::ErrorList& errors = bq::CurrentErrorList();
     const bq::Result<bq::CsvImportOutcome> imported
-        = bq::CsvImport(m_state.databases.listings(), m_state.refdata, m_state.folders.dataFile(u"seged.jpg"_s),
+        = bq::CsvImport(m_state.databases.listings(), m_state.refdata, m_state.folders.dataFile(u"seged.jpg"_s), errors,
                         m_state.ui)
               .importFile(file);
     if (!imported)
         m_state.ui.error(imported.errorText());
-    else if (!imported->faults.isEmpty())
-        showImportFaults(imported->faults);
+    if (!errors.isEmpty()) {
+        if (auto* window = m_mainWindow->findChild<ErrorListWindow*>())
+            window->showList(bq::CsvExchangeTexts::importErrorListCaption());
+    }
     Q_EMIT listingsImported();
 }

@@ -31,8 +31,6 @@ Q_SIGNALS:
     void listingsImported();
 
 private:
-    void showImportFaults(const QStringList& lines);
-
     bq::AppState& m_state;
     ListingDisplays& m_displays;
     SoldItemsView& m_sold;
