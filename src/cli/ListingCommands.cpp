@@ -4,6 +4,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
 #include "cli/CliListingIds.h"
+#include "cli/CliListingOptions.h"
 #include "core/DatabaseConnection.h"
 #include "core/DefaultDatabases.h"
 #include "core/ListingCodes.h"
@@ -32,33 +33,6 @@ namespace {
 
 const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcsoló erősíti meg."_s;
 
-// A caption of `captions` (any letter case) or its position.
-std::optional<int> choiceOf(const QString& text, const QList<QStringList>& captionLists, int count)
-{
-    bool isNumber = false;
-    const int position = text.toInt(&isNumber);
-    if (isNumber)
-        return position >= 0 && position < count ? std::optional<int>(position) : std::nullopt;
-    for (const QStringList& captions : captionLists) {
-        for (int i = 0; i < captions.size(); ++i) {
-            if (captions.at(i).compare(text.trimmed(), Qt::CaseInsensitive) == 0)
-                return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<int> tabOfState(const QString& state)
-{
-    if (state == u"editing"_s)
-        return bq::TabEditing;
-    if (state == u"waiting"_s)
-        return bq::TabWaiting;
-    if (state == u"uploaded"_s)
-        return bq::TabUploaded;
-    return std::nullopt;
-}
-
 // The categories from the reference-data caches, for the category rule of the check.
 bq::ReferenceLists cachedCategories(CliContext& context)
 {
@@ -83,27 +57,12 @@ int listListings(CliContext& context)
 {
     const QString usage
         = u"Használat: list --state editing|waiting|uploaded [--search MEZŐ HOGYAN SZÖVEG] [--order OSZLOP] [--desc]"_s;
-    const std::optional<int> tab = tabOfState(context.takeOption(u"--state"_s));
+    const std::optional<int> tab = TabOfStateWord(context.takeOption(u"--state"_s));
     const bool descending = context.takeFlag(u"--desc"_s);
     const QString orderColumn = context.takeOption(u"--order"_s);
-    std::optional<bq::SqlCondition> search;
-    if (const qsizetype at = context.args.indexOf(u"--search"_s); at >= 0) {
-        if (at + 3 >= context.args.size())
-            return context.fail(usage);
-        const QStringList words = context.args.mid(at + 1, 3);
-        context.args.remove(at, 4);
-        const std::optional<int> field
-            = choiceOf(words.at(0), {bq::ListingSearchFieldCaptions(), bq::ListingSearchFieldCaptionsAtStart()},
-                       bq::SearchFieldCount);
-        const std::optional<int> how = choiceOf(
-            words.at(1), {bq::TextComparisonCaptions(), bq::PriceComparisonCaptions()}, bq::SearchComparisonCount);
-        if (!field || !how)
-            return context.fail(u"Ismeretlen keresési mező vagy összehasonlítás: "_s + words.mid(0, 2).join(u' '));
-        const bq::Result<bq::SqlCondition> condition = bq::ListingSearchCondition(*field, *how, words.at(2));
-        if (!condition)
-            return context.fail(condition.errorText());
-        search = *condition;
-    }
+    const CliSearchOption search = TakeSearchOption(context, usage);
+    if (!search.error.isEmpty())
+        return context.fail(search.error);
     if (!tab || !context.args.isEmpty())
         return context.fail(usage);
 
@@ -118,7 +77,7 @@ int listListings(CliContext& context)
             return context.fail(u"Nincs ilyen oszlop: "_s + orderColumn);
     }
 
-    const bq::Result<QList<bq::ListingLine>> lines = bq::ReadListingLines(connection, *tab, search, order);
+    const bq::Result<QList<bq::ListingLine>> lines = bq::ReadListingLines(connection, *tab, search.condition, order);
     if (!lines)
         return context.fail(lines.errorText());
     const bool withFaults = *tab == bq::TabWaiting;

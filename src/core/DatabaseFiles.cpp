@@ -97,15 +97,24 @@ void DatabaseFiles::setMakeDefaultEnabled(bool enabled)
 
 bool DatabaseFiles::OfferSave(DatabaseKind kind)
 {
+    (void)OfferSaveBeforeEmptying(kind);
+    return true;
+}
+
+bool DatabaseFiles::OfferSaveBeforeEmptying(DatabaseKind kind)
+{
     if (!connectionOf(kind).isOpen() || currentFileOf(kind) != workingFileOf(kind) || visibleRows(kind) < 1)
         return true;
     const int answer = m_ui.showMessage({UserInteraction::Icon::Question,
                                          DatabaseTexts::saveCaption(),
                                          Messages().askSaveDatabase,
                                          {u"Igen"_s, u"Nem"_s}});
-    if (answer == 0)
-        SaveAs(kind);
-    return true;
+    if (answer != 0)
+        return true;
+    const QString before = currentFileOf(kind);
+    SaveAs(kind);
+    // A successful save opens the saved file in place of the working copy.
+    return currentFileOf(kind) != before;
 }
 
 void DatabaseFiles::NewDatabase(DatabaseKind kind)

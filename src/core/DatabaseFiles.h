@@ -46,6 +46,9 @@ public:
     void MakeDefault(DatabaseKind kind);
     // Asks whether to save a working copy that holds rows; tells whether the caller may go on.
     bool OfferSave(DatabaseKind kind);
+    // The same before the working copy is emptied: false when the seller wanted it saved ("Igen")
+    // but it was not (the save dialog cancelled or the copy failed), so its rows must stay.
+    bool OfferSaveBeforeEmptying(DatabaseKind kind);
 
 private:
     DatabaseConnection& connectionOf(DatabaseKind kind) { return kind == DatabaseKind::Sold ? m_sold : m_listings; }

@@ -51,6 +51,11 @@ void ScriptedInteraction::recordProgress(ProgressEvent event)
     m_progress.append(std::move(event));
 }
 
+void ScriptedInteraction::setApplicationTitle(const QString& title)
+{
+    m_progress.append({ProgressEvent::Kind::Title, title, 0});
+}
+
 QStringList ScriptedInteraction::messageTexts() const
 {
     QStringList texts;

@@ -14,7 +14,7 @@ namespace bq {
 class ScriptedInteraction final : public UserInteraction {
 public:
     struct ProgressEvent {
-        enum class Kind { Begin, Label, Position, End } kind;
+        enum class Kind { Begin, Label, Position, End, Title } kind;
         QString label;
         int value = 0;
     };
@@ -27,6 +27,7 @@ public:
     void setProgressLabel(const QString& label) override;
     void setProgress(int position) override;
     void endProgress() override;
+    void setApplicationTitle(const QString& title) override;
 
     // The answer to the next message box, as a button caption ("Igen", "Nem", "Ok", …).
     void queueAnswer(const QString& buttonCaption) { m_answers.enqueue(buttonCaption); }

@@ -38,6 +38,9 @@ public:
     // Shows the hourglass cursor while a short blocking step runs.
     virtual void setBusy(bool busy) { (void)busy; }
 
+    // The application title (the taskbar's text), which long runs use to show their count.
+    virtual void setApplicationTitle(const QString& title) { (void)title; }
+
     // Convenience forms of the common boxes.
     void notice(const QString& text);  // "Figyelem!" / "Ok"
     void error(const QString& text);   // "Hiba" / "Ok"

@@ -136,3 +136,8 @@ void WindowInteraction::setBusy(bool busy)
     else
         QApplication::restoreOverrideCursor();
 }
+
+void WindowInteraction::setApplicationTitle(const QString& title)
+{
+    QGuiApplication::setApplicationDisplayName(title);
+}

@@ -26,6 +26,7 @@ public:
     void setProgress(int position) override;
     void endProgress() override;
     void setBusy(bool busy) override;
+    void setApplicationTitle(const QString& title) override;
 
     // Window tests answer the next boxes and dialogs in advance, so no modal box ever waits
     // for a hand; every box is recorded while answers are preset.

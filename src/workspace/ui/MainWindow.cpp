@@ -5,6 +5,7 @@
 #include "core/ShippedHelp.h"
 #include "core/UserInteraction.h"
 #include "core/ui/AboutBox.h"
+#include "exchange/ui/CsvExchangeCommands.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ui/ColumnChooser.h"
 #include "workspace/ui/DataGrid.h"
@@ -259,6 +260,7 @@ void MainWindow::connectCommands()
     m_commands = new ListingCommands(m_state, *m_displays, *m_sold, this);
     m_search = new ListingSearch(m_state, *m_displays, *m_sold, *m_searchFrame, *m_wholeDatabaseButton);
     m_columns = new ColumnChooser(m_state, *m_displays, *m_sold, this);
+    m_csv = new CsvExchangeCommands(m_state, *m_displays, *m_sold, this);
     ListingCommands* commands = m_commands;
 
     const auto handle = [this](QAction* action, auto receiver, auto handler) {
@@ -286,6 +288,19 @@ void MainWindow::connectCommands()
     connect(m_deleteTool, &QToolButton::clicked, commands, &ListingCommands::deleteSelected);
     connect(m_previewButton, &QPushButton::clicked, commands, &ListingCommands::previewListing);
     connect(m_bulkButton, &QPushButton::clicked, commands, &ListingCommands::bulkModify);
+    // The export menu item waits for the start-up; the toolbar button works at once.
+    connect(m_exportCsvAction, &QAction::triggered, m_csv, &CsvExchangeCommands::exportCsv);
+    connect(m_exportTool, &QToolButton::clicked, m_csv, &CsvExchangeCommands::exportCsv);
+    m_exportTool->setEnabled(true);
+    connect(m_importCsvAction, &QAction::triggered, m_csv, &CsvExchangeCommands::importCsv);
+    connect(m_importTool, &QToolButton::clicked, m_csv, &CsvExchangeCommands::importCsv);
+    m_importCsvAction->setEnabled(true);
+    m_importTool->setEnabled(true);
+    connect(m_csv, &CsvExchangeCommands::listingsImported, this, [this] {
+        m_searchFrame->show();
+        m_displays->markAll();
+        m_displays->refreshList();
+    });
 
     connect(m_displays, &ListingDisplays::tabShown, this, &MainWindow::showTabCommands);
     connect(m_search, &ListingSearch::searchModeChanged, this, &MainWindow::placeGridButtons);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ColumnChooser;
+class CsvExchangeCommands;
 class DataGrid;
 class ListingCommands;
 class ListingDisplays;
@@ -130,6 +131,7 @@ private:
     ListingCommands* m_commands = nullptr;
     ListingSearch* m_search = nullptr;
     ColumnChooser* m_columns = nullptr;
+    CsvExchangeCommands* m_csv = nullptr;
     SearchFrame* m_searchFrame = nullptr;
     QList<QObject*> m_unavailable;
     bool m_exiting = false;
