@@ -125,7 +125,7 @@ private Q_SLOTS:
         m_ui = std::make_unique<bq::ScriptedInteraction>();
         m_seenMessages = 0;
         bq::AppFolders folders(m_base->path(), m_base->filePath(u"docs"_s));
-        (void)bq::PrepareWorkingCopies(folders);
+        QVERIFY(bq::PrepareWorkingCopies(folders).ok());
         m_state = std::make_unique<bq::AppState>(folders, *m_ui);
         const QString file = m_base->filePath(u"listings.vdb"_s);
         QVERIFY(bq::CreateEmptyDatabase(file, bq::DatabaseKind::Listings).ok());
