@@ -82,12 +82,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     bq::FillMessageTable(bq::Messages(), u"hu"_s, bq::SiteBaseUrl(bq::SettingsFile(folders.settingsFile())));
-    if (bq::Status prepared = bq::PrepareWorkingCopies(folders); !prepared) {
+    const bq::Result<QStringList> prepared = bq::PrepareWorkingCopies(folders);
+    if (!prepared) {
         QMessageBox::critical(nullptr, u"Hiba"_s, prepared.errorText());
         return 1;
     }
 
     DesktopProgram program(folders, options.serviceUrl);
+    program.tellAfterStart(bq::KeptCopiesText(*prepared));
     program.startInEventLoop();
     return QApplication::exec();
 }

@@ -41,8 +41,10 @@ void ShowStartupNotice(AppState& state)
                                              QString(ApplicationTitle),
                                              Messages().startupWebshopNotice,
                                              {u"Nem"_s, u"Ok"_s}});
-    if (answer == 0)
-        state.settings.WriteSetting(kHideNoticeKey, QString::number(kNoticeHidden));
+    if (answer == 0) {
+        if (Status kept = state.settings.WriteSetting(kHideNoticeKey, QString::number(kNoticeHidden)); !kept)
+            state.ui.error(kept.errorText());
+    }
 }
 
 StartupOutcome RunStartupSequence(AppState& state, StartupHooks& hooks, const QDateTime& now)

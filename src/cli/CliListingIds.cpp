@@ -3,13 +3,51 @@
 #include "cli/CliContext.h"
 #include "workspace/ListingLists.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A list of IDs from a file or standard input: 100 000 IDs take about 1 MB.
+constexpr qint64 MaxIdListBytes = 64LL * 1024 * 1024;
+
+// The text behind "--ids @FILE" or "--ids -"; prints why when it cannot be read.
+std::optional<QString> readIdList(CliContext& context, const QString& option)
+{
+    const bool fromInput = option == u"-"_s;
+    const QString name = fromInput ? u"a szabványos bemenet"_s : option.mid(1);
+    QFile file(fromInput ? QString() : name);
+    const bool opened = fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        context.err << u"Az azonosítók listája nem olvasható: "_s << name << Qt::endl;
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(MaxIdListBytes + 1);
+    if (bytes.size() > MaxIdListBytes) {
+        context.err << u"Az azonosítók listája túl hosszú (legfeljebb %1 bájt): "_s.arg(MaxIdListBytes) << name
+                    << Qt::endl;
+        return std::nullopt;
+    }
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
 
 std::optional<QList<qint64>> takeIds(CliContext& context)
 {
-    const QString text = context.takeOption(u"--ids"_s);
+    QString text = context.takeOption(u"--ids"_s);
+    if (text == u"-"_s || text.startsWith(u'@')) {
+        const std::optional<QString> list = readIdList(context, text);
+        if (!list)
+            return std::nullopt;
+        text = *list;
+        text.replace(u'\r', u',').replace(u'\n', u',');
+    }
     QList<qint64> ids;
     for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        if (part.trimmed().isEmpty())
+            continue;
         bool ok = false;
         const qint64 id = part.trimmed().toLongLong(&ok);
         if (!ok || id <= 0)

@@ -8,7 +8,8 @@
 
 class CliContext;
 
-// "--ids 1,2,3": the listing IDs in the order given; nothing when absent or not all numbers.
+// "--ids 1,2,3", "--ids @FILE" or "--ids -" (standard input): the listing IDs in the order given,
+// separated by commas or line ends; nothing when absent or not all numbers.
 std::optional<QList<qint64>> takeIds(CliContext& context);
 
 // Refuses a list of IDs of which some name no listing, naming them; true when all exist.

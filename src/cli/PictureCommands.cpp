@@ -10,6 +10,7 @@
 #include "editor/pictures/RotatePicture.h"
 #include "editor/pictures/resizedfile1.h"
 
+#include <filesystem>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,18 @@ std::optional<int> positiveNumber(const QString& text)
     return ok && value > 0 ? std::optional<int>(value) : std::nullopt;
 }
 
+// Also through a link: the result written over the source would replace the original picture.
+bool NameTheSameFile(const QString& source, const QString& target)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(source.toStdString(), target.toStdString(), error) && !error;
+}
+
+int refuseSameFile(CliContext& context, const QString& file)
+{
+    return context.fail(u"A forrás és a cél ugyanaz a fájl, az eredeti kép nem íródik felül: "_s + file);
+}
+
 int finish(CliContext& context, const bq::Status& status)
 {
     return status ? 0 : context.fail(status.errorText());
@@ -39,6 +52,8 @@ int runFit(CliContext& context)
     const QString target = context.takePositional();
     if (source.isEmpty() || target.isEmpty())
         return usageError(context, u"picture fit SRC DST"_s);
+    if (NameTheSameFile(source, target))
+        return refuseSameFile(context, target);
     return finish(context, bq::ResizePicture(source, target));
 }
 
@@ -71,6 +86,8 @@ int runThumb(CliContext& context)
     const std::optional<int> limit = limitText.isEmpty() ? bq::ThumbnailWidthLimit : positiveNumber(limitText);
     if (source.isEmpty() || target.isEmpty() || !limit)
         return usageError(context, u"picture thumb SRC DST [LIMIT]"_s);
+    if (NameTheSameFile(source, target))
+        return refuseSameFile(context, target);
     const bq::Result<QByteArray> jpeg = bq::PictureFile::Read(source);
     if (!jpeg)
         return context.fail(jpeg.errorText());

@@ -10,10 +10,18 @@ namespace {
 
 int settingsGet(CliContext& context)
 {
+    const bool showSecret = context.takeFlag(u"--show-secret"_s);
     const QString key = context.takePositional();
     if (key.isEmpty())
-        return context.fail(u"Használat: settings get KULCS"_s);
-    context.out << context.settings.ReadSetting(key) << Qt::endl;
+        return context.fail(u"Használat: settings get KULCS [--show-secret]"_s);
+    const bq::Result<QString> value = context.settings.readValue(key);
+    if (!value)
+        return context.fail(value.errorText());
+    // The remembered password digest logs in like the password itself.
+    if (bq::SettingsFile::IsSecretKey(key) && !value->isEmpty() && !showSecret)
+        context.out << u"(rejtett érték; a --show-secret kapcsolóval jelenik meg)"_s << Qt::endl;
+    else
+        context.out << *value << Qt::endl;
     return 0;
 }
 
@@ -29,13 +37,15 @@ int settingsSet(CliContext& context)
         return context.fail(u"Az érték nem tartalmazhat sortörést."_s);
     if (!QDir().mkpath(context.folders.dataDir()))
         return context.fail(u"Az adatmappa nem hozható létre: "_s + context.folders.dataDir());
-    context.settings.WriteSetting(key, value);
+    if (bq::Status written = context.settings.WriteSetting(key, value); !written)
+        return context.fail(written.errorText());
     return 0;
 }
 
-const CliCommandRegistration getCommand(u"settings get"_s,
-                                        u"settings get KEY            kiír egy beállítást (üres sor, ha nincs)"_s,
-                                        settingsGet);
+const CliCommandRegistration getCommand(
+    u"settings get"_s,
+    u"settings get KEY [--show-secret]  kiír egy beállítást (üres sor, ha nincs; a jelszó kivonata rejtve)"_s,
+    settingsGet);
 const CliCommandRegistration setCommand(u"settings set"_s, u"settings set KEY VALUE      beállítás írása"_s,
                                         settingsSet);
 

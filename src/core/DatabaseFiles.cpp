@@ -262,7 +262,10 @@ void DatabaseFiles::showSaveReport(bool failed, const QString& oldFile, const QS
 
 void DatabaseFiles::MakeDefault(DatabaseKind kind)
 {
-    m_defaults.makeDefault(kind, currentFileOf(kind));
+    if (Status made = m_defaults.makeDefault(kind, currentFileOf(kind)); !made) {
+        m_ui.error(made.errorText());
+        return;
+    }
     m_ui.notice(DatabaseTexts::madeDefault());
 }
 

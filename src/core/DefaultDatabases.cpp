@@ -36,11 +36,12 @@ bool DefaultDatabases::isDefault(DatabaseKind kind, const QString& file) const
     return !stored.isEmpty() && QFileInfo(stored).absoluteFilePath() == QFileInfo(file).absoluteFilePath();
 }
 
-void DefaultDatabases::makeDefault(DatabaseKind kind, const QString& file)
+Status DefaultDatabases::makeDefault(DatabaseKind kind, const QString& file)
 {
     const QString key = keyOf(kind);
-    if (!key.isEmpty())
-        m_settings.WriteSetting(key, EncodeBase64Text(file));
+    if (key.isEmpty())
+        return {};
+    return m_settings.WriteSetting(key, EncodeBase64Text(file));
 }
 
 } // namespace bq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EmptyDatabases.h"
+#include "core/Result.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
     QString fileOf(DatabaseKind kind) const;
     // True when `file` names the default file of `kind` (paths compared as absolute paths).
     bool isDefault(DatabaseKind kind, const QString& file) const;
-    void makeDefault(DatabaseKind kind, const QString& file);
+    Status makeDefault(DatabaseKind kind, const QString& file);
 
 private:
     static QString keyOf(DatabaseKind kind);

@@ -21,4 +21,17 @@ QStringList ReadTextFileLines(const QString& path)
     return lines;
 }
 
+Result<QString> ReadTextFileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{u"A fájl nem olvasható: %1 (%2)"_s.arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Error{u"A fájl nem olvasható: %1 (%2)"_s.arg(path, file.errorString())};
+    return DecodeTextFileBytes(bytes);
+}
+
 } // namespace bq

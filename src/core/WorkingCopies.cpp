@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +26,35 @@ bool heldByAnotherProgram(const QString& path)
     return !probe.open(path).ok();
 }
 
+// True when the copy's main table holds a row; a file that cannot be read counts as holding
+// rows, so that nothing is thrown away on a guess.
+bool holdsRows(const QString& path, const QString& table)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    if (!DatabaseConnection::IsDatabaseFile(path))
+        return QFileInfo(path).size() > 0;
+    DatabaseConnection probe(u"probe"_s);
+    if (!probe.open(path).ok())
+        return true;
+    QSqlQuery query(probe.database());
+    if (!query.exec(u"SELECT EXISTS (SELECT 1 FROM "_s + table + u')') || !query.next())
+        return probe.hasTable(table);
+    return query.value(0).toBool();
+}
+
+// Keeps a working copy that holds rows as the previous session's copy; true when it did.
+bool keepAsPreviousSession(const QString& workingCopy, const QString& table)
+{
+    if (!holdsRows(workingCopy, table))
+        return false;
+    const QString previous = PreviousSessionCopy(workingCopy);
+    QFile::remove(previous);
+    return QFile::rename(workingCopy, previous);
+}
+
 void copyOver(const QString& from, const QString& to)
 {
-    if (heldByAnotherProgram(to))
-        return;
     QFile::remove(to);
     if (QFile::copy(from, to))
         QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -35,17 +62,46 @@ void copyOver(const QString& from, const QString& to)
 
 } // namespace
 
-Status PrepareWorkingCopies(const AppFolders& folders)
+Result<QStringList> PrepareWorkingCopies(const AppFolders& folders)
 {
     if (!QDir().mkpath(folders.dataDir()))
         return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
     (void)EnsureShippedDatabases(folders);
     (void)EnsureShippedPreviewTemplate(folders);
-    if (!QFile::exists(folders.workingTemplatesFile()))
+    if (!QFile::exists(folders.workingTemplatesFile()) && !heldByAnotherProgram(folders.workingTemplatesFile()))
         copyOver(folders.shippedTemplatesFile(), folders.workingTemplatesFile());
-    copyOver(folders.shippedSoldFile(), folders.workingSoldFile());
-    copyOver(folders.shippedListingsFile(), folders.workingListingsFile());
-    return {};
+    QStringList kept;
+    const std::pair<QString, QString> emptied[] = {
+        {folders.shippedSoldFile(), folders.workingSoldFile()},
+        {folders.shippedListingsFile(), folders.workingListingsFile()},
+    };
+    for (const auto& [shipped, working] : emptied) {
+        if (heldByAnotherProgram(working))
+            continue;
+        const QString table = working == folders.workingSoldFile() ? MainTableOf(DatabaseKind::Sold)
+                                                                   : MainTableOf(DatabaseKind::Listings);
+        if (keepAsPreviousSession(working, table))
+            kept.append(QFileInfo(PreviousSessionCopy(working)).absoluteFilePath());
+        else if (QFileInfo::exists(working) && holdsRows(working, table))
+            continue; // could not be kept: left in place rather than emptied
+        copyOver(shipped, working);
+    }
+    return kept;
+}
+
+QString PreviousSessionCopy(const QString& workingCopy)
+{
+    const QFileInfo info(workingCopy);
+    return info.dir().filePath(info.completeBaseName() + u"_elozo."_s + info.suffix());
+}
+
+QString KeptCopiesText(const QStringList& keptCopies)
+{
+    if (keptCopies.isEmpty())
+        return {};
+    return u"Az előző futás nem mentett munkapéldányát a program megőrizte; az „Adatbázis betöltése” menüponttal "
+           "nyitható meg:\r\n"_s
+        + QDir::toNativeSeparators(keptCopies.join(u"\r\n"_s));
 }
 
 } // namespace bq

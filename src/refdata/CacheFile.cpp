@@ -17,13 +17,22 @@ void CacheFileWriter::writeLine(const QString& line)
     m_text += u"\r\n"_s;
 }
 
+bool CacheFileWriter::prepare()
+{
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = EncodeTextFileBytes(m_text);
+    return m_file->write(bytes) == bytes.size() && m_file->flush();
+}
+
 bool CacheFileWriter::commit()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!m_file && !prepare())
         return false;
-    file.write(EncodeTextFileBytes(m_text));
-    return file.commit();
+    const bool committed = m_file->commit();
+    m_file.reset();
+    return committed;
 }
 
 QStringList ReadCacheFileLines(const QString& path)

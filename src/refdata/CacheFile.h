@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace bq {
 
@@ -12,12 +15,17 @@ public:
     explicit CacheFileWriter(QString path);
 
     void writeLine(const QString& line);
+    // Writes what was written so far beside the final name without putting it in place; false
+    // when it could not be written. Files that must change together are all prepared first,
+    // then all committed.
+    bool prepare();
     // Replaces the file with what was written; false when it could not be written.
     bool commit();
 
 private:
     QString m_path;
     QString m_text;
+    std::unique_ptr<QSaveFile> m_file;
 };
 
 // The lines of a text file written as above (a UTF-8 file is read too); empty when missing.

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <utility>
+#include <vector>
 
 namespace bq {
 
@@ -27,6 +28,9 @@ QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input)
         qint32 parentPos;
     };
     QList<Frame> stack;
+    // Each entry of the input is placed once: ids repeated under their own id (a category given
+    // twice as its own parent) would otherwise multiply the tree with every level.
+    std::vector<bool> placed(static_cast<std::size_t>(input.size()), false);
     const auto topLevel = children.constFind(0);
     if (topLevel == children.cend())
         return ordered;
@@ -40,6 +44,9 @@ QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input)
             continue;
         }
         const qsizetype position = frame.siblings->at(frame.next++);
+        if (placed[static_cast<std::size_t>(position)])
+            continue;
+        placed[static_cast<std::size_t>(position)] = true;
         CategoryEntry entry = input.at(position);
         entry.depth = frame.depth;
         entry.parentPos = frame.parentPos;

@@ -61,9 +61,7 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         m_lists.CategoryList.clear();
         m_lists.ParentIdList.clear();
         m_lists.reindex();
-        if (Status done = downloadProperties(); !done)
-            return done;
-        if (Status done = downloadCategories(); !done)
+        if (Status done = downloadCategoryFiles(); !done)
             return done;
     }
 
@@ -93,18 +91,24 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
             m_loadDeliveryTemplates();
     }
     if (checkCountriesRegions)
-        m_settings.WriteSetting(u"LSD"_s, EncodeBase64Text(FormatDateTimeTextDropMidnight(now)));
+        return m_settings.WriteSetting(u"LSD"_s, EncodeBase64Text(FormatDateTimeTextDropMidnight(now)));
     return {};
 }
 
-Status ReferenceDataRefresh::downloadProperties()
+// The four category files describe one tree: both answers are fetched and checked before any file
+// changes, and the files are replaced together, so a failure keeps the previous set whole.
+Status ReferenceDataRefresh::downloadCategoryFiles()
 {
-    Result<CatSpecPropertiesAnswer> answer = m_port.getcatspecproperties(1);
-    if (!answer)
-        return answer.error();
+    Result<CatSpecPropertiesAnswer> propertyAnswer = m_port.getcatspecproperties(1);
+    if (!propertyAnswer)
+        return propertyAnswer.error();
+    Result<CategoriesAnswer> categoryAnswer = m_port.getcategories(1);
+    if (!categoryAnswer)
+        return categoryAnswer.error();
+
     CacheFileWriter properties(m_files.properties);
     CacheFileWriter options(m_files.options);
-    for (const catspecpropresult& property : answer->data) {
+    for (const catspecpropresult& property : propertyAnswer->data) {
         properties.writeLine(QString::number(property.csp_id) + u';' + QuoteCacheText(property.cspd_desc) + u';'
                              + QString::number(property.csp_type) + u';' + QString::number(property.csp_feature));
         if (property.csp_type != 1)
@@ -113,30 +117,35 @@ Status ReferenceDataRefresh::downloadProperties()
             options.writeLine(QString::number(property.csp_id) + u';' + QString::number(option.option_id) + u';'
                               + QuoteCacheText(option.option_name));
     }
-    if (Status done = written(properties.commit(), m_files.properties); !done)
-        return done;
-    return written(options.commit(), m_files.options);
-}
-
-Status ReferenceDataRefresh::downloadCategories()
-{
-    Result<CategoriesAnswer> answer = m_port.getcategories(1);
-    if (!answer)
-        return answer.error();
     CacheFileWriter categories(m_files.categories);
     CacheFileWriter categoryProperties(m_files.categoryProperties);
-    for (const categoryresult& category : answer->data) {
+    bool anyCategory = false;
+    for (const categoryresult& category : categoryAnswer->data) {
         if (category.category_description.isEmpty())
             continue;
+        anyCategory = true;
         categories.writeLine(QString::number(category.category_id) + u';' + QString::number(category.category_parent_id)
                              + u';' + category.category_description);
         for (const csp_ids& property : category.csp_ids)
             categoryProperties.writeLine(QString::number(category.category_id) + u';'
                                          + QString::number(property.csp_id));
     }
-    if (Status done = written(categories.commit(), m_files.categories); !done)
-        return done;
-    return written(categoryProperties.commit(), m_files.categoryProperties);
+    if (!anyCategory)
+        return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
+
+    const std::pair<CacheFileWriter*, const QString*> files[] = {{&properties, &m_files.properties},
+                                                                 {&options, &m_files.options},
+                                                                 {&categories, &m_files.categories},
+                                                                 {&categoryProperties, &m_files.categoryProperties}};
+    for (const auto& [writer, path] : files) {
+        if (Status done = written(writer->prepare(), *path); !done)
+            return done;
+    }
+    for (const auto& [writer, path] : files) {
+        if (Status done = written(writer->commit(), *path); !done)
+            return done;
+    }
+    return {};
 }
 
 Status ReferenceDataRefresh::downloadNumberedNames(const QString& path, const QString& versionStamp,

@@ -36,8 +36,7 @@ public:
     const ReferenceCacheFiles& files() const { return m_files; }
 
 private:
-    Status downloadProperties();
-    Status downloadCategories();
+    Status downloadCategoryFiles();
     // Countries or regions: fetched again when the cache is missing or older than the service's data.
     Status downloadNumberedNames(const QString& path, const QString& versionStamp,
                                  Result<ItemListAnswer> (MarlioServerPort::*fetch)(qint32));

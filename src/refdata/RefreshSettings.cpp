@@ -33,12 +33,14 @@ RefreshSettings RefreshSettings::Read(const SettingsFile& settings)
     return {settings.ReadNumber(u"GUI"_s, 0), settings.ReadNumber(u"GOC"_s, 1) != 0};
 }
 
-void RefreshSettings::Write(SettingsFile& settings, int intervalPosition, bool onlineCorrection)
+Status RefreshSettings::Write(SettingsFile& settings, int intervalPosition, bool onlineCorrection)
 {
     const int days = IntervalAtPosition(intervalPosition);
-    if (days >= 0)
-        settings.WriteSetting(u"GUI"_s, QString::number(days));
-    settings.WriteSetting(u"GOC"_s, onlineCorrection ? u"1"_s : u"0"_s);
+    if (days >= 0) {
+        if (Status written = settings.WriteSetting(u"GUI"_s, QString::number(days)); !written)
+            return written;
+    }
+    return settings.WriteSetting(u"GOC"_s, onlineCorrection ? u"1"_s : u"0"_s);
 }
 
 } // namespace bq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Result.h"
+
 namespace bq {
 
 class SettingsFile;
@@ -16,7 +18,7 @@ struct RefreshSettings {
 
     static RefreshSettings Read(const SettingsFile& settings);
     // Writes GUI (when `intervalPosition` is one of the four) and GOC.
-    static void Write(SettingsFile& settings, int intervalPosition, bool onlineCorrection);
+    static Status Write(SettingsFile& settings, int intervalPosition, bool onlineCorrection);
 };
 
 } // namespace bq

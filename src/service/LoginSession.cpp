@@ -54,11 +54,13 @@ Result<int> LoginSession::login(const LoginEntry& entry)
 
 void LoginSession::rememberCredentials(bool remember)
 {
+    // The login itself has succeeded; credentials that cannot be kept are asked again next time.
     if (remember)
-        m_settings.Rewrite({kUserKey, kDigestKey},
-                           {kUserKey + u'=' + m_state.userName, kDigestKey + u'=' + m_state.passwordDigest}, {});
+        static_cast<void>(
+            m_settings.Rewrite({kUserKey, kDigestKey},
+                               {kUserKey + u'=' + m_state.userName, kDigestKey + u'=' + m_state.passwordDigest}, {}));
     else
-        m_settings.Rewrite({kUserKey, kDigestKey}, {}, {});
+        static_cast<void>(m_settings.Rewrite({kUserKey, kDigestKey}, {}, {}));
 }
 
 void LoginSession::logout()

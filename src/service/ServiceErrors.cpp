@@ -28,6 +28,18 @@ Error Cancelled(const QUrl& url)
     return {u"A Marlio szolgáltatás hívását megszakította (%1)."_s.arg(Address(url))};
 }
 
+Error DeadlinePassed(const QUrl& url, std::chrono::milliseconds deadline)
+{
+    return {u"A Marlio szolgáltatás válasza nem érkezett meg %1 másodperc alatt, a hívás megszakadt (%2)."_s.arg(
+        QString::number((deadline.count() + 999) / 1000), Address(url))};
+}
+
+Error AnswerTooLarge(const QUrl& url, qint64 limit)
+{
+    return {u"A Marlio szolgáltatás válasza túl nagy, a hívás megszakadt (%1): legfeljebb %2 MB fogadható."_s.arg(
+        Address(url), QString::number(limit / (1024 * 1024)))};
+}
+
 Error UntrustedCertificate(const QUrl& url, const QStringList& problems)
 {
     return {u"A Marlio szolgáltatás tanúsítványa nem megbízható, a kapcsolat megszakadt (%1): %2"_s.arg(

@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+
 namespace bq::ServiceErrors {
 
 // The texts of every way a service call can fail. All reach the caller as a bq::Error.
 Error NoConnection(const QUrl& url, const QString& detail);
 Error TimedOut(const QUrl& url);
 Error Cancelled(const QUrl& url); // the user pressed "Mégse" while the call waited
+Error DeadlinePassed(const QUrl& url, std::chrono::milliseconds deadline);
+Error AnswerTooLarge(const QUrl& url, qint64 limit);
 Error UntrustedCertificate(const QUrl& url, const QStringList& problems);
 Error HttpStatus(const QUrl& url, int status, const QString& reason);
 Error Fault(const QString& faultCode, const QString& faultString);

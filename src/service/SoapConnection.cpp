@@ -1,5 +1,6 @@
 #include "service/SoapConnection.h"
 
+#include "service/MessageLimits.h"
 #include "service/ServiceDescription.h"
 #include "service/ServiceErrors.h"
 #include "service/ServiceWait.h"
@@ -9,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +80,11 @@ Result<QUrl> SoapConnection::endpoint()
     return m_endpoint;
 }
 
+std::chrono::milliseconds SoapConnection::callDeadline() const
+{
+    return CallDeadlineFactor * m_receiveTimeout;
+}
+
 Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest request, const QByteArray* postBody)
 {
     request.setTransferTimeout(static_cast<int>(m_receiveTimeout.count()));
@@ -87,6 +94,28 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         for (const QSslError& error : errors)
             certificateProblems.append(error.errorString());
     });
+    // The receive time-out above only watches for silence; a server that trickles its answer is
+    // stopped by the deadline of the whole call, and one that sends too much by the size bound.
+    enum class Stop { None, Deadline, TooLarge };
+    Stop stop = Stop::None;
+    const auto stopWith = [reply, &stop](Stop why) {
+        if (stop == Stop::None && !reply->isFinished()) {
+            stop = why;
+            reply->abort();
+        }
+    };
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&stopWith] { stopWith(Stop::Deadline); });
+    const auto checkSize = [reply, &stopWith](qint64 received) {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (received > MessageLimits::MaxBodyBytes || announced > MessageLimits::MaxBodyBytes)
+            stopWith(Stop::TooLarge);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&checkSize] { checkSize(0); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [&checkSize](qint64 received, qint64) { checkSize(received); });
+    deadline.start(callDeadline());
     const bool awaited = AwaitReply(reply);
 
     const QUrl url = request.url();
@@ -94,6 +123,10 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
     Result<HttpAnswer> result = HttpAnswer{};
     if (!awaited) {
         result = ServiceErrors::Cancelled(url);
+    } else if (stop == Stop::Deadline) {
+        result = ServiceErrors::DeadlinePassed(url, callDeadline());
+    } else if (stop == Stop::TooLarge) {
+        result = ServiceErrors::AnswerTooLarge(url, MessageLimits::MaxBodyBytes);
     } else if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError
                && reply->error() != QNetworkReply::TimeoutError) {
         result = HttpAnswer{status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),

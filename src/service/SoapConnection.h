@@ -19,7 +19,8 @@ namespace bq {
 // block: they run a local event loop on the calling (user-interface) thread until the answer is
 // in (AwaitReply: no user input reaches the windows, except the "Mégse" of a long wait, which
 // ends the call). Server certificates are verified; a certificate problem fails the call.
-// Nothing is retried.
+// Nothing is retried. Besides the receive time-out (silence), each call has an overall deadline,
+// and an answer body larger than MessageLimits::MaxBodyBytes is refused as it arrives.
 class SoapConnection final {
 public:
     // `receiveTimeout`: how long one call may wait for data from the service.
@@ -27,6 +28,8 @@ public:
 
     const ServiceConfig& config() const { return m_config; }
     std::chrono::milliseconds receiveTimeout() const { return m_receiveTimeout; }
+    // How long one exchange with the service may take in all, however steadily data arrives.
+    std::chrono::milliseconds callDeadline() const;
 
     // Sends `params` of `operation` and reads its out-parameters into `answer`.
     Status call(const WireOperation& operation, const void* params, void* answer);
@@ -40,6 +43,10 @@ private:
         QString reason;
         QByteArray body;
     };
+
+    // A call may take this many receive time-outs in all: room for a large answer on a slow
+    // line, and a bound on a server that trickles.
+    static constexpr int CallDeadlineFactor = 3;
 
     Result<QUrl> endpoint();
     Result<HttpAnswer> exchange(QNetworkRequest request, const QByteArray* postBody);

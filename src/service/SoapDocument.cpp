@@ -1,5 +1,6 @@
 #include "service/SoapDocument.h"
 
+#include "service/MessageLimits.h"
 #include "service/SoapNamespaces.h"
 
 #include <QXmlStreamReader>
@@ -52,11 +53,16 @@ public:
     {
         QXmlStreamReader reader(xml);
         // Encoded answers carry roughly one element per 60 bytes.
-        m_doc.m_nodes.reserve(xml.size() / 60 + 16);
+        m_doc.m_nodes.reserve(std::min<qsizetype>(xml.size() / 60 + 16, MessageLimits::MaxElements));
         QList<int> open;
         while (!reader.atEnd()) {
             switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
+                if (m_doc.m_nodes.size() >= MessageLimits::MaxElements)
+                    return Error{u"túl sok elem (legfeljebb %1)"_s.arg(MessageLimits::MaxElements)};
+                if (open.size() >= MessageLimits::MaxNesting)
+                    return Error{
+                        u"túl mélyen egymásba ágyazott elemek (legfeljebb %1 szint)"_s.arg(MessageLimits::MaxNesting)};
                 m_scopes.append(static_cast<int>(m_declarations.size()));
                 for (const QXmlStreamNamespaceDeclaration& d : reader.namespaceDeclarations())
                     m_declarations.append({d.prefix().toString(), d.namespaceUri().toString()});
@@ -152,6 +158,8 @@ private:
 
 Result<SoapDocument> SoapDocument::Parse(const QByteArray& xml)
 {
+    if (xml.size() > MessageLimits::MaxBodyBytes)
+        return Error{u"túl nagy üzenet: %1 bájt (legfeljebb %2)"_s.arg(xml.size()).arg(MessageLimits::MaxBodyBytes)};
     SoapDocument document;
     if (Status built = Builder(document).build(xml); !built)
         return built.error();
@@ -199,7 +207,8 @@ QString SoapDocument::bodyElementNamespace() const
 
 Status SoapDocument::read(const WireType& params, void* values) const
 {
-    return readRecord(m_bodyElement, params, values, 0);
+    ReadState state;
+    return readRecord(m_bodyElement, params, values, 0, state);
 }
 
 int SoapDocument::childNamed(int parent, QLatin1StringView ns, QStringView name) const
@@ -226,7 +235,7 @@ Result<int> SoapDocument::resolve(int node) const
     return Error{u"körkörös hivatkozás"_s};
 }
 
-Status SoapDocument::readRecord(int node, const WireType& type, void* record, int depth) const
+Status SoapDocument::readRecord(int node, const WireType& type, void* record, int depth, ReadState& state) const
 {
     if (depth > MaxDepth)
         return Error{u"túl mélyen egymásba ágyazott értékek"_s};
@@ -239,30 +248,34 @@ Status SoapDocument::readRecord(int node, const WireType& type, void* record, in
             return value.error();
         if (m_nodes.at(*value).nil)
             continue;
-        if (Status read = readField(*value, *field, field->emplace(record), depth); !read)
+        if (Status read = readField(*value, *field, field->emplace(record), depth, state); !read)
             return read;
     }
     return {};
 }
 
-Status SoapDocument::readArray(int node, const WireType& type, void* list, int depth) const
+Status SoapDocument::readArray(int node, const WireType& type, void* list, int depth, ReadState& state) const
 {
     const WireType& element = *type.element();
     for (int child = m_nodes.at(node).firstChild; child >= 0; child = m_nodes.at(child).nextSibling) {
         const Result<int> value = resolve(child);
         if (!value)
             return value.error();
+        if (Status counted = count(0, 1, state); !counted)
+            return counted;
         void* entry = type.append(list);
         if (m_nodes.at(*value).nil)
             continue;
-        if (Status read = readRecord(*value, element, entry, depth + 1); !read)
+        if (Status read = readRecord(*value, element, entry, depth + 1, state); !read)
             return read;
     }
     return {};
 }
 
-Status SoapDocument::readField(int node, const WireField& field, void* storage, int depth) const
+Status SoapDocument::readField(int node, const WireField& field, void* storage, int depth, ReadState& state) const
 {
+    if (Status counted = count(0, 1, state); !counted)
+        return counted;
     const Node& value = m_nodes.at(node);
     switch (field.kind) {
     case WireKind::Int: {
@@ -276,26 +289,54 @@ Status SoapDocument::readField(int node, const WireField& field, void* storage, 
     case WireKind::String:
         if (IsBase64Type(value.typeNs, value.typeName)) {
             // Some toolkits send text that is not plain ASCII as base64Binary.
-            const Result<QByteArray> bytes = DecodeBase64Binary(value.text, field.element);
+            const Result<QByteArray> bytes = decodedBytes(node, field.element, state);
             if (!bytes)
                 return bytes.error();
             *static_cast<QString*>(storage) = QString::fromUtf8(*bytes);
         } else {
+            if (Status counted = count(value.text.size() * qsizetype(sizeof(QChar)), 0, state); !counted)
+                return counted;
             *static_cast<QString*>(storage) = value.text;
         }
         return {};
     case WireKind::Bytes: {
-        const Result<QByteArray> bytes = DecodeBase64Binary(value.text, field.element);
+        const Result<QByteArray> bytes = decodedBytes(node, field.element, state);
         if (!bytes)
             return bytes.error();
         *static_cast<QByteArray*>(storage) = *bytes;
         return {};
     }
     case WireKind::Record:
-        return readRecord(node, *field.type(), storage, depth + 1);
+        return readRecord(node, *field.type(), storage, depth + 1, state);
     case WireKind::Array:
-        return readArray(node, *field.type(), storage, depth + 1);
+        return readArray(node, *field.type(), storage, depth + 1, state);
     }
+    return {};
+}
+
+Result<QByteArray> SoapDocument::decodedBytes(int node, const QString& element, ReadState& state) const
+{
+    auto known = state.decodedBytes.constFind(node);
+    if (known == state.decodedBytes.constEnd()) {
+        Result<QByteArray> bytes = DecodeBase64Binary(m_nodes.at(node).text, element);
+        if (!bytes)
+            return bytes.error();
+        known = state.decodedBytes.insert(node, *bytes);
+    }
+    if (Status counted = count(known->size(), 0, state); !counted)
+        return counted.error();
+    return *known;
+}
+
+Status SoapDocument::count(qint64 bytes, qint64 values, ReadState& state)
+{
+    state.producedBytes += bytes;
+    if (state.producedBytes > MessageLimits::MaxDecodedBytes)
+        return Error{u"túl sok adat: a kibontott értékek együtt több mint %1 bájtot tesznek ki"_s.arg(
+            MessageLimits::MaxDecodedBytes)};
+    state.producedValues += values;
+    if (state.producedValues > MessageLimits::MaxDecodedValues)
+        return Error{u"túl sok érték (legfeljebb %1)"_s.arg(MessageLimits::MaxDecodedValues)};
     return {};
 }
 

@@ -13,7 +13,9 @@ namespace bq {
 // A parsed SOAP 1.1 message (a request or an answer). Values are read by the table of wire
 // types: parameters and record fields by element name, multi-reference values (href/id) and
 // inline values alike, SOAP-encoded arrays, nil values; type attributes in the 1999, 2000/10 and
-// 2001 schema namespaces. The error texts are Hungarian.
+// 2001 schema namespaces. The error texts are Hungarian. Every size is bounded (MessageLimits): a
+// message past a bound is an error, never an abort; a multi-reference value is decoded once and
+// shared by every reference to it.
 class SoapDocument final {
 public:
     static Result<SoapDocument> Parse(const QByteArray& xml);
@@ -46,11 +48,21 @@ private:
 
     class Builder;
 
+    // What one read has produced so far, and the Base64 values it has decoded, by node.
+    struct ReadState {
+        QHash<int, QByteArray> decodedBytes;
+        qint64 producedBytes = 0;
+        qint64 producedValues = 0;
+    };
+
     int childNamed(int parent, QLatin1StringView ns, QStringView name) const;
     Result<int> resolve(int node) const;
-    Status readRecord(int node, const WireType& type, void* record, int depth) const;
-    Status readArray(int node, const WireType& type, void* list, int depth) const;
-    Status readField(int node, const WireField& field, void* storage, int depth) const;
+    Status readRecord(int node, const WireType& type, void* record, int depth, ReadState& state) const;
+    Status readArray(int node, const WireType& type, void* list, int depth, ReadState& state) const;
+    Status readField(int node, const WireField& field, void* storage, int depth, ReadState& state) const;
+    Result<QByteArray> decodedBytes(int node, const QString& element, ReadState& state) const;
+    // Adds to what the read has produced; an error past the bounds.
+    static Status count(qint64 bytes, qint64 values, ReadState& state);
 
     QList<Node> m_nodes;
     QHash<QString, int> m_ids;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +136,35 @@ TEST_F(ListingCommandsTest, DuplicatesAndDeletesOnlyWhenConfirmed)
     EXPECT_TRUE(value(copy, u"ProductName"_s).isNull());
     ASSERT_TRUE(db.connection.open(db.path).ok());
     EXPECT_EQ(db.count(u"product_id = "_s + QString::number(copy), u"CatSpecProp"_s), 1);
+}
+
+TEST_F(ListingCommandsTest, IdsComeFromAFileOrStandardInput)
+{
+    const QString list
+        = QString::number(cheap) + u"\r\n"_s + QString::number(plain) + u',' + QString::number(waiting) + u"\n\n"_s;
+    const QString file = base.filePath(u"ids.txt"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(list.toLatin1());
+    }
+    const ProgramRun fromFile = onFile({u"duplicate"_s, u"--ids"_s, u'@' + file});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+    EXPECT_EQ(fromFile.out.split(u'\n', Qt::SkipEmptyParts).size(), 3) << fromFile.out.toStdString();
+
+    QProcess fromInput;
+    fromInput.start(QString::fromUtf8(BQ_CLI_PATH),
+                    {u"--base"_s, base.path(), u"--db"_s, db.path, u"duplicate"_s, u"--ids"_s, u"-"_s});
+    ASSERT_TRUE(fromInput.waitForStarted());
+    fromInput.write(list.toLatin1());
+    fromInput.closeWriteChannel();
+    ASSERT_TRUE(fromInput.waitForFinished(60000));
+    EXPECT_EQ(fromInput.exitCode(), 0) << fromInput.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(fromInput.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size(), 3);
+
+    const ProgramRun missing = onFile({u"duplicate"_s, u"--ids"_s, u'@' + base.filePath(u"nincs.txt"_s)});
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_TRUE(missing.err.contains(u"nem olvasható"_s)) << missing.err.toStdString();
 }
 
 TEST_F(ListingCommandsTest, IdsThatNameNoListingAreRefusedByNameAndNothingChanges)

@@ -20,8 +20,8 @@ TEST_F(DefaultDatabasesTest, MadeDefaultFilesAreReadBackFromTheSettingsFileUnder
 {
     const QString listings = test.path(u"bolt árui.vdb"_s);
     const QString sold = test.path(u"eladott.vdb"_s);
-    defaults.makeDefault(bq::DatabaseKind::Listings, listings);
-    defaults.makeDefault(bq::DatabaseKind::Sold, sold);
+    ASSERT_TRUE(defaults.makeDefault(bq::DatabaseKind::Listings, listings).ok());
+    ASSERT_TRUE(defaults.makeDefault(bq::DatabaseKind::Sold, sold).ok());
 
     // Read through a settings object of its own, as the next run or the command line does.
     bq::SettingsFile reread(test.folders.settingsFile());
@@ -36,7 +36,7 @@ TEST_F(DefaultDatabasesTest, MadeDefaultFilesAreReadBackFromTheSettingsFileUnder
 
 TEST_F(DefaultDatabasesTest, PathsAreComparedAsAbsolutePaths)
 {
-    defaults.makeDefault(bq::DatabaseKind::Listings, test.path(u"alap.vdb"_s));
+    ASSERT_TRUE(defaults.makeDefault(bq::DatabaseKind::Listings, test.path(u"alap.vdb"_s)).ok());
     EXPECT_TRUE(defaults.isDefault(bq::DatabaseKind::Listings, test.path(u"./alap.vdb"_s)));
     EXPECT_FALSE(defaults.isDefault(bq::DatabaseKind::Listings, test.path(u"masik.vdb"_s)));
 }
@@ -47,7 +47,7 @@ TEST_F(DefaultDatabasesTest, WithoutADefaultNoFileIsTheDefaultAndTemplatesNeverH
     EXPECT_FALSE(defaults.isDefault(bq::DatabaseKind::Listings, QString()));
     EXPECT_FALSE(defaults.isDefault(bq::DatabaseKind::Sold, test.folders.workingSoldFile()));
 
-    defaults.makeDefault(bq::DatabaseKind::Templates, test.folders.workingTemplatesFile());
+    ASSERT_TRUE(defaults.makeDefault(bq::DatabaseKind::Templates, test.folders.workingTemplatesFile()).ok());
     EXPECT_TRUE(defaults.fileOf(bq::DatabaseKind::Templates).isEmpty());
     EXPECT_TRUE(defaults.fileOf(bq::DatabaseKind::Listings).isEmpty());
 }

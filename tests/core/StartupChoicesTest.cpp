@@ -34,10 +34,12 @@ TEST(StartupChoicesTest, DueMarksFollowTheIntervalAndTheLastCheck)
     for (const auto& c : cases) {
         QTemporaryDir dir;
         bq::SettingsFile settings(dir.filePath(u"defaults.ini"_s));
-        if (qstrlen(c.gui) > 0)
-            settings.WriteSetting(u"GUI"_s, QString::fromLatin1(c.gui));
-        if (!c.lastCheck.isEmpty())
-            settings.WriteSetting(u"LSD"_s, bq::EncodeBase64Text(c.lastCheck));
+        if (qstrlen(c.gui) > 0) {
+            EXPECT_TRUE(settings.WriteSetting(u"GUI"_s, QString::fromLatin1(c.gui)).ok());
+        }
+        if (!c.lastCheck.isEmpty()) {
+            EXPECT_TRUE(settings.WriteSetting(u"LSD"_s, bq::EncodeBase64Text(c.lastCheck)).ok());
+        }
         const bq::StartupChoices choices = bq::ReadStartupChoices(settings, now);
         EXPECT_EQ(choices.refreshIntervalDays, c.interval) << c.gui;
         EXPECT_EQ(choices.refreshCategoriesDue, c.categoriesDue) << c.gui << " " << c.lastCheck.toStdString();
@@ -51,9 +53,9 @@ TEST(StartupChoicesTest, OnlineCorrectionIsOnUnlessANumberEqualToZero)
     bq::SettingsFile settings(dir.filePath(u"defaults.ini"_s));
     const QDateTime now = QDateTime::currentDateTime();
     EXPECT_TRUE(bq::ReadStartupChoices(settings, now).onlineCorrection);
-    settings.WriteSetting(u"GOC"_s, u"0"_s);
+    EXPECT_TRUE(settings.WriteSetting(u"GOC"_s, u"0"_s).ok());
     EXPECT_FALSE(bq::ReadStartupChoices(settings, now).onlineCorrection);
-    settings.WriteSetting(u"GOC"_s, u"ki"_s);
+    EXPECT_TRUE(settings.WriteSetting(u"GOC"_s, u"ki"_s).ok());
     EXPECT_TRUE(bq::ReadStartupChoices(settings, now).onlineCorrection);
 }
 

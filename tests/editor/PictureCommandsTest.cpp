@@ -55,6 +55,22 @@ TEST_F(PictureCommandsTest, PreparesACameraPicture)
     EXPECT_EQ(cli({u"picture"_s, u"size"_s, photo}).out.trimmed(), u"800 600"_s);
 }
 
+TEST_F(PictureCommandsTest, SourceAsItsOwnTargetIsRefusedAndKept)
+{
+    const QString photo = path(u"photo.jpg"_s);
+    ASSERT_TRUE(WriteFile(photo, EncodeRgb(PhotoLike(1200, 900, 3, 20), 95)));
+    ASSERT_TRUE(QFile::link(photo, path(u"link.jpg"_s)));
+    const QByteArray original = ReadFile(photo);
+    for (const QString& command : {u"fit"_s, u"thumb"_s}) {
+        for (const QString& target : {photo, path(u"./photo.jpg"_s), path(u"link.jpg"_s)}) {
+            const ProgramRun run = cli({u"picture"_s, command, photo, target});
+            EXPECT_NE(run.exitCode, 0) << command.toStdString() << ' ' << target.toStdString();
+            EXPECT_TRUE(run.err.contains(u"ugyanaz a fájl"_s)) << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(ReadFile(photo), original);
+}
+
 TEST_F(PictureCommandsTest, FailuresGoToStandardErrorWithANonZeroExit)
 {
     const QString text = path(u"notes.jpg"_s);

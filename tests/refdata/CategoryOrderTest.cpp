@@ -81,6 +81,17 @@ TEST(CategoryOrderTest, ACycleOfIdsNeverLoops)
     EXPECT_EQ(ordered.first().id, 5);
 }
 
+TEST(CategoryOrderTest, IdsRepeatedAsTheirOwnParentPlaceEachEntryOnce)
+{
+    // Forty entries of id 1 under id 1 below a top-level 1: without a bound, 2^40 placements.
+    QList<bq::CategoryEntry> input = {category(1, 0, u"a"_s)};
+    for (int i = 0; i < 40; ++i)
+        input.append(category(1, 1, u"b"_s));
+    const QList<bq::CategoryEntry> ordered = bq::BuildCategoryOrder(input);
+    EXPECT_LE(ordered.size(), input.size());
+    EXPECT_EQ(ordered.first().id, 1);
+}
+
 TEST(ReferenceListsTest, LookupsFollowTheTree)
 {
     bq::ReferenceLists lists;

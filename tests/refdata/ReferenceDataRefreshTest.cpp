@@ -67,19 +67,31 @@ TEST_F(ReferenceDataRefreshTest, FullRefreshWritesTheCachesLoadsTheListsAndStamp
     }
 }
 
-TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsEveryPreviousCacheFile)
+TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFiles)
 {
     ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
     const bq::ReferenceCacheFiles& files = refresh.files();
-    const QByteArray categoriesBefore = bytesOf(files.categories);
-    const QByteArray propertiesBefore = bytesOf(files.properties);
+    const QString set[] = {files.categories, files.categoryProperties, files.properties, files.options};
+    // Marks that a new download would replace, whatever the service sends.
+    for (const QString& path : set) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("999999;előző\r\n");
+    }
+    QList<QByteArray> before;
+    for (const QString& path : set)
+        before.append(bytesOf(path));
 
-    ASSERT_TRUE(s_sim->injectFaults(u"getcategories:fault"_s));
-    const bq::Status failed = refresh.RefreshReferenceData(true, false, true);
-    EXPECT_FALSE(failed.ok());
-    EXPECT_FALSE(failed.errorText().isEmpty());
-    EXPECT_EQ(bytesOf(files.categories), categoriesBefore);
-    EXPECT_EQ(bytesOf(files.properties), propertiesBefore);
+    for (const QString& plan :
+         {u"getcategories:fault"_s, u"getcategories:malformed"_s, u"getcatspecproperties:http500"_s}) {
+        ASSERT_TRUE(s_sim->injectFaults(plan));
+        const bq::Status failed = refresh.RefreshReferenceData(true, false, true);
+        EXPECT_FALSE(failed.ok()) << plan.toStdString();
+        EXPECT_FALSE(failed.errorText().isEmpty());
+        for (qsizetype k = 0; k < std::ssize(set); ++k)
+            EXPECT_EQ(bytesOf(set[k]), before.at(k)) << plan.toStdString() << ' ' << set[k].toStdString();
+        ASSERT_TRUE(s_sim->clearFaults());
+    }
 }
 
 TEST_F(ReferenceDataRefreshTest, LoginFormOnlyFetchesTheVersionAndReloadsCountries)

@@ -65,9 +65,9 @@ protected:
 
 TEST_F(LoginFlowTest, SuccessGreetsAndRemembersTheCredentialsFirst)
 {
-    settings.WriteSetting(u"A"_s, u"1"_s);
-    settings.WriteSetting(u"PS"_s, u"old"_s);
-    settings.WriteSetting(u"B"_s, u"2"_s);
+    EXPECT_TRUE(settings.WriteSetting(u"A"_s, u"1"_s).ok());
+    EXPECT_TRUE(settings.WriteSetting(u"PS"_s, u"old"_s).ok());
+    EXPECT_TRUE(settings.WriteSetting(u"B"_s, u"2"_s).ok());
     view.entries = {entry(u"demo"_s, u"demo"_s, true)};
     EXPECT_TRUE(flow.StartLogin(view));
     EXPECT_TRUE(session.state().loggedIn());
@@ -83,7 +83,7 @@ TEST_F(LoginFlowTest, SuccessGreetsAndRemembersTheCredentialsFirst)
 
 TEST_F(LoginFlowTest, NotRememberingRemovesTheStoredLinesAndKeepsTheRest)
 {
-    settings.Rewrite({}, {u"USR=demo"_s, u"PS=x"_s, u"GUI=7"_s}, {});
+    EXPECT_TRUE(settings.Rewrite({}, {u"USR=demo"_s, u"PS=x"_s, u"GUI=7"_s}, {}).ok());
     view.entries = {entry(u"demo"_s, u"demo"_s, false)};
     EXPECT_TRUE(flow.StartLogin(view));
     QFile file(settings.path());
@@ -93,7 +93,7 @@ TEST_F(LoginFlowTest, NotRememberingRemovesTheStoredLinesAndKeepsTheRest)
 
 TEST_F(LoginFlowTest, TheStoredDigestIsSentUnchanged)
 {
-    settings.Rewrite({}, {u"USR=demo"_s, u"PS="_s + bq::LoginSession::PasswordDigest(u"demo"_s)}, {});
+    EXPECT_TRUE(settings.Rewrite({}, {u"USR=demo"_s, u"PS="_s + bq::LoginSession::PasswordDigest(u"demo"_s)}, {}).ok());
     session.readStoredCredentials();
     view.entries = {{u"demo"_s, u"*************"_s, true, true}};
     EXPECT_TRUE(flow.StartLogin(view));
@@ -102,7 +102,7 @@ TEST_F(LoginFlowTest, TheStoredDigestIsSentUnchanged)
 
 TEST_F(LoginFlowTest, WrongPasswordShowsTheMessageAndAsksAgain)
 {
-    settings.WriteSetting(u"GUI"_s, u"7"_s);
+    EXPECT_TRUE(settings.WriteSetting(u"GUI"_s, u"7"_s).ok());
     view.entries = {entry(u"demo"_s, u"rossz"_s), entry(u"demo"_s, u"demo"_s)};
     EXPECT_TRUE(flow.StartLogin(view));
     EXPECT_EQ(view.dialogs, 2);
@@ -111,7 +111,7 @@ TEST_F(LoginFlowTest, WrongPasswordShowsTheMessageAndAsksAgain)
 
 TEST_F(LoginFlowTest, DisabledAccountAndCancelEndTheLogin)
 {
-    settings.WriteSetting(u"GUI"_s, u"7"_s);
+    EXPECT_TRUE(settings.WriteSetting(u"GUI"_s, u"7"_s).ok());
     view.entries = {entry(u"letiltott"_s, u"letiltott"_s)};
     EXPECT_FALSE(flow.StartLogin(view));
     EXPECT_EQ(view.dialogs, 1);

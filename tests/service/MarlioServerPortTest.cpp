@@ -43,7 +43,8 @@ protected:
         static qint32 id = 0;
         if (id == 0) {
             bq::MarlioServerPort port(s_sim->config(), std::chrono::seconds(30));
-            for (const bq::categoryresult& category : port.getcategories(0)->data) {
+            const auto categories = port.getcategories(0);
+            for (const bq::categoryresult& category : categories->data) {
                 if (category.category_description == u"Zsolnay")
                     id = category.category_id;
             }

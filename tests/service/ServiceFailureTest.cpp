@@ -1,5 +1,6 @@
 // Every way a call can fail reaches the caller as an error with a clear text.
 #include "service/MarlioServerPort.h"
+#include "service/MessageLimits.h"
 #include "service/ServiceDescription.h"
 #include "service/ServiceWait.h"
 #include "support/CannedHttpServer.h"
@@ -153,6 +154,35 @@ TEST(ServiceFailure, HttpAnswersOfAFaultyService)
 
     server.answer(u"/soap"_s, 200, "<html>nem SOAP</html>", "text/html");
     EXPECT_TRUE(port.getversions(0).errorText().contains(u"nem SOAP 1.1 boríték"_s));
+}
+
+TEST(ServiceFailure, TricklingServiceIsStoppedAtTheCallDeadline)
+{
+    CannedHttpServer server;
+    server.serveDescription(u"/soap"_s);
+    // A whole, valid answer, one byte every 50 ms: far longer than the deadline, but never
+    // silent for as long as the receive time-out.
+    server.trickle(u"/soap"_s, 200,
+                   "<e:Envelope xmlns:e='http://schemas.xmlsoap.org/soap/envelope/'><e:Body>"
+                   "<m:getversionsResponse xmlns:m='urn:x'><returncode>1</returncode></m:getversionsResponse>"
+                   "</e:Body></e:Envelope>",
+                   50);
+    bq::MarlioServerPort port({QUrl(server.baseUrl()), u"urn:x"_s}, std::chrono::milliseconds(500));
+    const auto answer = port.getversions(0);
+    ASSERT_FALSE(answer.ok());
+    EXPECT_TRUE(answer.errorText().contains(u"nem érkezett meg 2 másodperc alatt"_s))
+        << answer.errorText().toStdString();
+}
+
+TEST(ServiceFailure, AnswerPastTheSizeBoundIsRefused)
+{
+    CannedHttpServer server;
+    server.serveDescription(u"/soap"_s);
+    server.answer(u"/soap"_s, 200, QByteArray(bq::MessageLimits::MaxBodyBytes + 1, ' '));
+    bq::MarlioServerPort port({QUrl(server.baseUrl()), u"urn:x"_s}, std::chrono::seconds(20));
+    const auto answer = port.getversions(0);
+    ASSERT_FALSE(answer.ok());
+    EXPECT_TRUE(answer.errorText().contains(u"válasza túl nagy"_s)) << answer.errorText().toStdString();
 }
 
 TEST(ServiceFailure, DescriptionMustNameAUsableEndpoint)

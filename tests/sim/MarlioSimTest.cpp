@@ -3,9 +3,12 @@
 #include "core/TextHelpers.h"
 #include "service/MarlioOperations.h"
 #include "service/MarlioServerPort.h"
+#include "service/MessageLimits.h"
 #include "service/ServiceDescription.h"
 #include "service/SoapDocument.h"
 #include "support/MarlioSimProcess.h"
+
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,42 @@ TEST(MarlioSim, RefusesCallsThatBreakTheProtocol)
             EXPECT_TRUE(document->faultString().contains(QString::fromUtf8(c.fault))) << c.name;
         }
     }
+}
+
+TEST(MarlioSim, HugeRequestIsCutOffWhileOtherCallersAreServed)
+{
+    MarlioSimProcess sim;
+    ASSERT_TRUE(sim.start()) << sim.lastOutput().toStdString();
+    const QUrl base(sim.baseUrl());
+    QTcpSocket huge;
+    huge.connectToHost(base.host(), static_cast<quint16>(base.port()));
+    ASSERT_TRUE(huge.waitForConnected(5000));
+    const qint64 announced = 4 * bq::MessageLimits::MaxBodyBytes;
+    huge.write("POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\nContent-Length: "
+               + QByteArray::number(announced) + "\r\n\r\n");
+    const QByteArray chunk(1024 * 1024, 'x');
+    qint64 sent = 0;
+    const auto sendChunks = [&](int count) {
+        for (int i = 0; i < count && sent < announced && huge.state() == QAbstractSocket::ConnectedState; ++i) {
+            huge.write(chunk);
+            if (!huge.waitForBytesWritten(5000))
+                break;
+            sent += chunk.size();
+        }
+    };
+
+    sendChunks(8);
+    auto port = Port(sim);
+    EXPECT_TRUE(port.getversions(0).ok()); // answered while the huge body is still coming
+
+    sendChunks(static_cast<int>(announced / chunk.size()));
+    EXPECT_LT(sent, announced);
+    EXPECT_LT(sent, 2 * bq::MessageLimits::MaxBodyBytes);
+    huge.waitForReadyRead(2000);
+    const QByteArray answer = huge.readAll();
+    EXPECT_TRUE(answer.isEmpty() || answer.startsWith("HTTP/1.1 413")) << answer.left(200).toStdString();
+    EXPECT_TRUE(sim.isRunning());
+    EXPECT_TRUE(port.getversions(0).ok());
 }
 
 } // namespace

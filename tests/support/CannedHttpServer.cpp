@@ -1,6 +1,9 @@
 #include "support/CannedHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,31 @@ void CannedHttpServer::answer(const QString& path, int status, const QByteArray&
     m_responses.insert(path,
                        "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\nContent-Type: " + contentType
                            + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+}
+
+void CannedHttpServer::trickle(const QString& path, int status, const QByteArray& body, int intervalMs)
+{
+    m_responses.remove(path);
+    m_trickles.insert(path,
+                      {"HTTP/1.1 " + QByteArray::number(status)
+                           + " Canned\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nContent-Length: "
+                           + QByteArray::number(body.size()) + "\r\n\r\n",
+                       body, intervalMs});
+}
+
+void CannedHttpServer::startTrickle(QTcpSocket* socket, const Trickle& trickle)
+{
+    socket->write(trickle.head);
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = trickle.body] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(trickle.intervalMs);
 }
 
 void CannedHttpServer::serveDescription(const QString& endpointPath)
@@ -73,6 +101,10 @@ void CannedHttpServer::readFrom(QTcpSocket* socket)
     request.body = buffer.mid(headEnd + 4, length);
     buffer.remove(0, headEnd + 4 + length);
     m_requests.append(request);
+    if (const auto trickle = m_trickles.constFind(request.path); trickle != m_trickles.constEnd()) {
+        startTrickle(socket, *trickle);
+        return;
+    }
     const auto response = m_responses.constFind(request.path);
     if (response != m_responses.constEnd())
         socket->write(*response);

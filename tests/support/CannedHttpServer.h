@@ -24,15 +24,25 @@ public:
     QString baseUrl() const;
     void answer(const QString& path, int status, const QByteArray& body,
                 const QByteArray& contentType = QByteArrayLiteral("text/xml; charset=\"utf-8\""));
+    // Answers `path` with a head at once and then the body one byte per `interval`.
+    void trickle(const QString& path, int status, const QByteArray& body, int intervalMs);
     // The service description naming `endpointPath` on this server as the endpoint.
     void serveDescription(const QString& endpointPath);
     const QList<Request>& requests() const { return m_requests; }
 
 private:
+    struct Trickle {
+        QByteArray head;
+        QByteArray body;
+        int intervalMs = 0;
+    };
+
     void readFrom(QTcpSocket* socket);
+    void startTrickle(QTcpSocket* socket, const Trickle& trickle);
 
     QTcpServer m_server;
     QHash<QString, QByteArray> m_responses;
+    QHash<QString, Trickle> m_trickles;
     QList<Request> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };

@@ -129,9 +129,9 @@ private:
         (void)bq::CreateEmptyDatabase(listingsFile, bq::DatabaseKind::Listings);
         (void)bq::CreateEmptyDatabase(soldFile, bq::DatabaseKind::Sold);
         bq::SettingsFile settings(folders.settingsFile());
-        settings.WriteSetting(QStringLiteral("displayStartupMessage"), QStringLiteral("7"));
-        settings.WriteSetting(QStringLiteral("GDD"), bq::EncodeBase64Text(listingsFile));
-        settings.WriteSetting(QStringLiteral("GSD"), bq::EncodeBase64Text(soldFile));
+        (void)settings.WriteSetting(QStringLiteral("displayStartupMessage"), QStringLiteral("7"));
+        (void)settings.WriteSetting(QStringLiteral("GDD"), bq::EncodeBase64Text(listingsFile));
+        (void)settings.WriteSetting(QStringLiteral("GSD"), bq::EncodeBase64Text(soldFile));
     }
 
     std::unique_ptr<QTemporaryDir> m_ownBase;

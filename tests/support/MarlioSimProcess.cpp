@@ -7,6 +7,12 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 MarlioSimProcess::MarlioSimProcess() = default;
@@ -21,6 +27,15 @@ bool MarlioSimProcess::start(const QStringList& arguments)
     stop();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+    // A test process that dies (a crash, a time-out kill) takes its sim along instead of leaving
+    // it running.
+    m_process->setChildProcessModifier([parent = getpid()] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+    });
+#endif
     m_process->start(QString::fromUtf8(BQ_SIM_PATH),
                      QStringList{u"--port"_s, u"0"_s, u"--data"_s, m_dataDir.path()} + arguments);
     static const QRegularExpression listening(u"listening on (\\S+)"_s);

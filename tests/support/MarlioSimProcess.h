@@ -11,7 +11,7 @@
 #include <memory>
 
 // A real marlio-sim on a free loopback port, with its state in a temporary folder (or a given
-// one), stopped when the object goes away.
+// one), stopped when the object goes away, and also when the test process dies.
 class MarlioSimProcess final {
 public:
     MarlioSimProcess();

@@ -12,7 +12,7 @@ public:
     TestFolders() : folders(dir.path(), dir.filePath(QStringLiteral("docs")))
     {
         bq::FillMessageTable(bq::Messages(), QStringLiteral("hu"), QStringLiteral("http://127.0.0.1:8765"));
-        (void)bq::PrepareWorkingCopies(folders);
+        (void)bq::PrepareWorkingCopies(folders).ok();
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 

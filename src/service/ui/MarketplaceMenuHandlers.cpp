@@ -67,8 +67,11 @@ void MarketplaceMenuHandlers::editSettings()
     m_settingsWindow.onlineCorrectionCheck->setChecked(current.onlineCorrection);
     if (m_settingsWindow.exec() != QDialog::Accepted)
         return;
-    bq::RefreshSettings::Write(m_state.settings, m_settingsWindow.refreshIntervalChoice->currentIndex(),
-                               m_settingsWindow.onlineCorrectionCheck->isChecked());
+    if (bq::Status written
+        = bq::RefreshSettings::Write(m_state.settings, m_settingsWindow.refreshIntervalChoice->currentIndex(),
+                                     m_settingsWindow.onlineCorrectionCheck->isChecked());
+        !written)
+        m_state.ui.error(written.errorText());
     m_onlineCorrection = m_settingsWindow.onlineCorrectionCheck->isChecked();
 }
 

@@ -1,6 +1,7 @@
 #include "workspace/ui/ColumnChooser.h"
 
 #include "appstate/AppState.h"
+#include "core/UserInteraction.h"
 #include "workspace/ui/ColumnChooserDialog.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
@@ -54,7 +55,9 @@ void ColumnChooser::chooseColumns()
     if (dialog->exec() == QDialog::Accepted) {
         previous = bq::BuildChosenList(current, dialog->visibleItems(), dialog->hiddenItems());
         const QString key = QString(soldView ? bq::SoldColumnsKey : bq::ListingColumnsKey);
-        m_state.settings.Rewrite({key}, {}, {key + u'=' + bq::FormatColumnChoices(previous)});
+        if (bq::Status kept = m_state.settings.Rewrite({key}, {}, {key + u'=' + bq::FormatColumnChoices(previous)});
+            !kept)
+            m_state.ui.error(kept.errorText());
     }
     apply(soldView, previous);
 }
@@ -92,5 +95,6 @@ void ColumnChooser::fitAllColumns()
 void ColumnChooser::storeColumnWidths()
 {
     const QList<int> widths = m_displays.grid(ListingDisplays::Plain, 0)->widthsInDisplayOrder();
-    m_state.settings.WriteSetting(QString(bq::ColumnWidthsKey), bq::FormatColumnWidths(widths));
+    // Called on the way out: widths that cannot be kept are not worth holding up the exit for.
+    static_cast<void>(m_state.settings.WriteSetting(QString(bq::ColumnWidthsKey), bq::FormatColumnWidths(widths)));
 }

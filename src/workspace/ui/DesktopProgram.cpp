@@ -34,7 +34,12 @@ DesktopProgram::~DesktopProgram()
 bq::StartupOutcome DesktopProgram::start(const QDateTime& now)
 {
     m_windows.mainWindow->show();
-    return bq::RunStartupSequence(m_state, startupSteps(), now);
+    const bq::StartupOutcome outcome = bq::RunStartupSequence(m_state, startupSteps(), now);
+    if (outcome == bq::StartupOutcome::Running && !m_afterStartMessage.isEmpty()) {
+        UserMessageDialog::SharedMessage() = m_afterStartMessage;
+        m_windows.userMessageDialog->show();
+    }
+    return outcome;
 }
 
 void DesktopProgram::startInEventLoop()

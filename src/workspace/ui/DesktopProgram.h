@@ -31,6 +31,9 @@ public:
     // Shows the main window and runs the start-up sequence once the event loop runs; the loop
     // ends when the sequence ends the program.
     void startInEventLoop();
+    // A message the user-message window shows once the start-up sequence has run (nothing when
+    // empty).
+    void tellAfterStart(const QString& text) { m_afterStartMessage = text; }
 
     bq::AppState& state() { return m_state; }
     WindowInteraction& interaction() { return m_interaction; }
@@ -49,4 +52,5 @@ private:
     MainWindowStartup m_windowSteps;
     MarketplaceMenuHandlers* m_marketplace = nullptr; // a child of the main window
     DownloadMenuHandlers* m_downloads = nullptr;      // a child of the main window
+    QString m_afterStartMessage;
 };

@@ -817,7 +817,9 @@ void MainWindow::exitProgram()
         return;
     m_exiting = true;
     m_columns->storeColumnWidths();
-    m_state.settings.WriteSetting(QString(kWindowPlaceKey), QString::fromLatin1(saveGeometry().toBase64()));
+    // A window place that cannot be kept is not worth holding up the exit for.
+    static_cast<void>(
+        m_state.settings.WriteSetting(QString(kWindowPlaceKey), QString::fromLatin1(saveGeometry().toBase64())));
     m_state.databases.OfferSave(m_sold->panel->isVisible() ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings);
     QApplication::exit(0);
 }

@@ -139,7 +139,7 @@ private:
         m_editor.reset();
         m_state.reset();
         bq::AppFolders folders(m_base->path(), m_base->filePath(u"docs"_s));
-        (void)bq::PrepareWorkingCopies(folders);
+        QVERIFY(bq::PrepareWorkingCopies(folders).ok());
         m_state = std::make_unique<bq::AppState>(folders, *m_ui, serviceUrl);
         const QString file = m_base->filePath(u"listings.vdb"_s);
         QFile::remove(file);

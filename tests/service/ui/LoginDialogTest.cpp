@@ -30,7 +30,7 @@ private Q_SLOTS:
 
     void showsTheRememberedValuesMaskedAndTicked()
     {
-        m_settings.Rewrite({}, {u"USR=demo"_s, u"PS=0123456789abcdef0123456789abcdef"_s}, {});
+        QVERIFY(m_settings.Rewrite({}, {u"USR=demo"_s, u"PS=0123456789abcdef0123456789abcdef"_s}, {}).ok());
         bq::LoginSession session(m_settings, m_port);
         session.readStoredCredentials();
         LoginDialog dialog(session, m_ui);

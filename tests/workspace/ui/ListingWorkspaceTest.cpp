@@ -324,7 +324,7 @@ private Q_SLOTS:
     {
         DesktopProgramFixture program({.defaultDatabases = true});
         DesktopProgramFixture::prepare(program.listingsFile, {listing(u"a"_s, u"n"_s)});
-        program.state().settings.WriteSetting(u"GRDW"_s, u"150;0;77"_s);
+        QVERIFY(program.state().settings.WriteSetting(u"GRDW"_s, u"150;0;77"_s).ok());
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         QTableView* editing = program.grid(u"DBGrid7"_s);
@@ -381,8 +381,12 @@ private Q_SLOTS:
     void appliesAStoredChoiceAtStartSkippingUnknownFields()
     {
         DesktopProgramFixture program({.defaultDatabases = true});
-        program.state().settings.WriteSetting(
-            u"FEAT"_s, u"ID:ID:1:14:1;Árutípus:ProductType:1:20:2;Alcím:Subtitle:1:13:3;Ország:Country:0:3:4"_s);
+        QVERIFY(
+            program.state()
+                .settings
+                .WriteSetting(u"FEAT"_s,
+                              u"ID:ID:1:14:1;Árutípus:ProductType:1:20:2;Alcím:Subtitle:1:13:3;Ország:Country:0:3:4"_s)
+                .ok());
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         QTableView* editing = program.grid(u"DBGrid7"_s);
         const bq::PagedSqlModel& model = DesktopProgramFixture::model(editing);

@@ -86,8 +86,8 @@ private Q_SLOTS:
         {
             DesktopProgramFixture program(base.path(), {});
             QVERIFY(QFile::copy(program.folders().shippedListingsFile(), mine));
-            program.state().settings.WriteSetting(u"displayStartupMessage"_s, u"7"_s);
-            program.state().settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine));
+            QVERIFY(program.state().settings.WriteSetting(u"displayStartupMessage"_s, u"7"_s).ok());
+            QVERIFY(program.state().settings.WriteSetting(u"GDD"_s, bq::EncodeBase64Text(mine)).ok());
             program.start();
             QCOMPARE(program.state().databases.currentListingsFile(), QFileInfo(mine).absoluteFilePath());
             QVERIFY(control<QAction>(*program.windows().mainWindow, "CsvExport")->isEnabled());

@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         DesktopProgramFixture program({.defaultDatabases = true});
         prepareSold(program);
-        program.state().settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s);
+        QVERIFY(program.state().settings.WriteSetting(u"FT1"_s, u"Státusz:Status:1:10:1;Kód:Procod:1:0:2"_s).ok());
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         MainWindow& main = program.main();
         control<QToolButton>(main, "SoldButton")->click();
