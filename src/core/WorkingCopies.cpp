@@ -39,10 +39,26 @@ Status PrepareWorkingCopies(const AppFolders& folders)
     if (!QDir().mkpath(folders.dataDir()))
         return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
     (void)EnsureShippedDatabases(folders);
-    if (!QFile::exists(folders.workingTemplatesFile()))
-        copyOver(folders.shippedTemplatesFile(), folders.workingTemplatesFile());
+    (void)EnsureTemplatesCopy(folders);
     copyOver(folders.shippedSoldFile(), folders.workingSoldFile());
     copyOver(folders.shippedListingsFile(), folders.workingListingsFile());
+    return {};
+}
+
+Status EnsureTemplatesCopy(const AppFolders& folders)
+{
+    if (QFile::exists(folders.workingTemplatesFile()))
+        return {};
+    if (!QDir().mkpath(folders.dataDir()))
+        return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
+    if (!QFile::exists(folders.shippedTemplatesFile())) {
+        if (Status shipped = EnsureShippedDatabases(folders); !shipped)
+            return shipped;
+    }
+    copyOver(folders.shippedTemplatesFile(), folders.workingTemplatesFile());
+    if (!QFile::exists(folders.workingTemplatesFile()))
+        return Error{u"A sablonok adatbázisa nem hozható létre: "_s
+                     + QDir::toNativeSeparators(folders.workingTemplatesFile())};
     return {};
 }
 

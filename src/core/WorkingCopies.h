@@ -11,4 +11,8 @@ class AppFolders;
 // is an error; copy failures show up when the copy is opened.
 Status PrepareWorkingCopies(const AppFolders& folders);
 
+// Lays the templates copy into the data folder when it is missing (a program that does not
+// prepare the other copies, such as the command line, needs only this one).
+Status EnsureTemplatesCopy(const AppFolders& folders);
+
 } // namespace bq
