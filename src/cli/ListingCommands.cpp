@@ -3,6 +3,7 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliListingIds.h"
 #include "core/DatabaseConnection.h"
 #include "core/DefaultDatabases.h"
 #include "core/ListingCodes.h"
@@ -30,23 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto kDeleteNeedsYes = u"Nem történt törlés; a törlést a --yes kapcsoló erősíti meg."_s;
-
-// "--ids 1,2,3": the listing IDs in the order given.
-std::optional<QList<qint64>> takeIds(CliContext& context)
-{
-    const QString text = context.takeOption(u"--ids"_s);
-    QList<qint64> ids;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (!ok || id <= 0)
-            return std::nullopt;
-        ids.append(id);
-    }
-    if (ids.isEmpty())
-        return std::nullopt;
-    return ids;
-}
 
 // A caption of `captions` (any letter case) or its position.
 std::optional<int> choiceOf(const QString& text, const QList<QStringList>& captionLists, int count)
@@ -146,23 +130,6 @@ int listListings(CliContext& context)
     }
     context.out.flush();
     return 0;
-}
-
-// Refuses a list of IDs of which some name no listing, naming them; true when all exist.
-bool allListingsExist(CliContext& context, const bq::DatabaseConnection& connection, const QList<qint64>& ids)
-{
-    const bq::Result<QList<qint64>> missing = bq::MissingListingIds(connection, ids);
-    if (!missing) {
-        context.fail(missing.errorText());
-        return false;
-    }
-    if (missing->isEmpty())
-        return true;
-    QStringList numbers;
-    for (const qint64 id : *missing)
-        numbers.append(QString::number(id));
-    context.fail(u"Nincs ilyen aukció: "_s + numbers.join(u", "_s));
-    return false;
 }
 
 int moveListings(CliContext& context)

@@ -1,5 +1,6 @@
 // brontalqor-cli listing show, new and set: a listing's row printed, and the editor's reading
 // and validation of a listing's values run on values given as Column=value arguments.
+#include "cli/CliCachedLists.h"
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
@@ -32,26 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto kPropertyPrefix = u"csp."_s;
-
-// The reference data and delivery templates from the caches of the data folder.
-struct CachedLists {
-    bq::ReferenceLists refdata;
-    bq::WarrantyList warranty;
-    bq::DeliveryTemplateList deliveryTemplates;
-
-    bq::EditorLists lists() const { return {refdata, warranty, deliveryTemplates}; }
-};
-
-void loadCachedLists(CliContext& context, CachedLists& cached)
-{
-    QDir().mkpath(context.folders.dataDir());
-    const bq::ReferenceCacheFiles files(context.folders);
-    bq::ReferenceListLoader loader(files, cached.refdata);
-    (void)loader.loadCategoriesAndProperties();
-    (void)loader.loadCountries();
-    (void)loader.loadRegions();
-    (void)bq::DeliveryTemplateFiles(context.folders).DeliveryTemplatesFromFile(cached.deliveryTemplates);
-}
 
 bool isPictureColumn(const QString& column)
 {
@@ -257,7 +238,7 @@ int editListing(CliContext& context, std::optional<qint64> listingId,
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     const bq::ListingEditorStore store(connection.database());
-    CachedLists cached;
+    CliCachedLists cached;
     loadCachedLists(context, cached);
     bq::EditorValues values;
     bq::SelectedPropertyList properties;

@@ -14,4 +14,14 @@ QString SiteBaseUrl(const SettingsFile& settings)
     return url;
 }
 
+QString ImageBaseUrl(const SettingsFile& settings)
+{
+    QString url = settings.ReadSetting(QString::fromLatin1(ImageUrlKey));
+    if (url.isEmpty())
+        return SiteBaseUrl(settings);
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return url;
+}
+
 } // namespace bq

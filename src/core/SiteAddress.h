@@ -13,4 +13,10 @@ inline constexpr auto DefaultSiteUrl = "http://127.0.0.1:8765";
 
 QString SiteBaseUrl(const SettingsFile& settings);
 
+// The marketplace's picture host, which the listing preview names in its picture addresses.
+// Kept in the settings file; the default is the marketplace website.
+inline constexpr auto ImageUrlKey = "IMAGEURL";
+
+QString ImageBaseUrl(const SettingsFile& settings);
+
 } // namespace bq

@@ -3,6 +3,7 @@
 #include "core/AppFolders.h"
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
+#include "core/ShippedPreviewTemplate.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ Status PrepareWorkingCopies(const AppFolders& folders)
     if (!QDir().mkpath(folders.dataDir()))
         return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
     (void)EnsureShippedDatabases(folders);
+    (void)EnsureShippedPreviewTemplate(folders);
     (void)EnsureTemplatesCopy(folders);
     copyOver(folders.shippedSoldFile(), folders.workingSoldFile());
     copyOver(folders.shippedListingsFile(), folders.workingListingsFile());

@@ -163,14 +163,12 @@ Result<qint64> ListingEditorStore::SaveNewListing(EditorValues values,
     return values.listingId;
 }
 
-Status ListingEditorStore::StoreTexts(qint64 listingId, const QString& name, const QString& subtitle,
-                                      const QString& description) const
+Status ListingEditorStore::StoreNames(qint64 listingId, const QString& name, const QString& subtitle) const
 {
     QSqlQuery update(m_database);
-    update.prepare(u"UPDATE MarlioQor SET ProductName = ?, Subtitle = ?, ProductDesc = ? WHERE ID = ?"_s);
+    update.prepare(u"UPDATE MarlioQor SET ProductName = ?, Subtitle = ? WHERE ID = ?"_s);
     update.addBindValue(name);
     update.addBindValue(subtitle);
-    update.addBindValue(description);
     update.addBindValue(listingId);
     return update.exec() ? Status() : Status(queryError(update));
 }

@@ -46,8 +46,8 @@ public:
     Result<qint64> SaveNewListing(EditorValues values, const std::optional<SelectedPropertyList>& properties,
                                   const std::array<QByteArray, PictureSlots>& pictures = {}) const;
 
-    // The fields a page stores at once: title, subtitle and description.
-    Status StoreTexts(qint64 listingId, const QString& name, const QString& subtitle, const QString& description) const;
+    // The fields bound to the row while the seller types: title and subtitle.
+    Status StoreNames(qint64 listingId, const QString& name, const QString& subtitle) const;
 
     // Removes the row unless it was saved complete.
     Status DiscardIncomplete(qint64 listingId) const;

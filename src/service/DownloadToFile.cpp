@@ -2,9 +2,9 @@
 
 #include "core/UserInteraction.h"
 #include "service/MarlioServerPort.h"
+#include "service/ServiceWait.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -116,16 +116,15 @@ bool DownloadToFile(const QString& address, const QString& targetFile, UserInter
 
     QNetworkReply* reply = network.get(request);
     ChunkedFileWriter writer(reply, targetFile);
-    QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&writer] { writer.pump(); });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool awaited = AwaitReply(reply);
     writer.pump(); // whatever arrived with the end of the transfer
 
     const bool transferFailed = reply->error() != QNetworkReply::NoError;
     delete reply;
     const bool written = writer.close();
+    if (!awaited)
+        return false; // the user ended it; no error box for what they asked for
     if (writer.failed() || (writer.opened() && (transferFailed || !written))) {
         ReportWriteError(interaction);
         return false;

@@ -15,7 +15,8 @@ class UserInteraction;
 // scheme, no connection, an HTTP error status) gives false without a message and leaves the
 // target untouched. A failure while the file is being written, or while the resource is being
 // read into it, shows the error box "hiba történt!\r\nKérem próbálkozzon újra!", closes the
-// progress window and gives false.
+// progress window and gives false. A download the user ended with "Mégse" gives false without
+// a message.
 bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction);
 
 } // namespace bq

@@ -23,6 +23,11 @@ Error TimedOut(const QUrl& url)
     return {u"A Marlio szolgáltatás nem válaszolt időben (%1)."_s.arg(Address(url))};
 }
 
+Error Cancelled(const QUrl& url)
+{
+    return {u"A Marlio szolgáltatás hívását megszakította (%1)."_s.arg(Address(url))};
+}
+
 Error UntrustedCertificate(const QUrl& url, const QStringList& problems)
 {
     return {u"A Marlio szolgáltatás tanúsítványa nem megbízható, a kapcsolat megszakadt (%1): %2"_s.arg(

@@ -2,10 +2,10 @@
 
 #include "service/ServiceDescription.h"
 #include "service/ServiceErrors.h"
+#include "service/ServiceWait.h"
 #include "service/SoapDocument.h"
 #include "service/SoapMessageWriter.h"
 
-#include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
@@ -87,17 +87,15 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         for (const QSslError& error : errors)
             certificateProblems.append(error.errorString());
     });
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    const bool awaited = AwaitReply(reply);
 
     const QUrl url = request.url();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     Result<HttpAnswer> result = HttpAnswer{};
-    if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError
-        && reply->error() != QNetworkReply::TimeoutError) {
+    if (!awaited) {
+        result = ServiceErrors::Cancelled(url);
+    } else if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError
+               && reply->error() != QNetworkReply::TimeoutError) {
         result = HttpAnswer{status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
                             reply->readAll()};
     } else if (reply->error() == QNetworkReply::OperationCanceledError

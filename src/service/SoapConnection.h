@@ -17,8 +17,9 @@ namespace bq {
 // One client connection to the marketplace service. On its first call it reads the service
 // description from the service host and posts every call to the endpoint named there. Calls
 // block: they run a local event loop on the calling (user-interface) thread until the answer is
-// in, letting no user input through meanwhile. Server certificates are verified; a certificate
-// problem fails the call. Nothing is retried.
+// in (AwaitReply: no user input reaches the windows, except the "Mégse" of a long wait, which
+// ends the call). Server certificates are verified; a certificate problem fails the call.
+// Nothing is retried.
 class SoapConnection final {
 public:
     // `receiveTimeout`: how long one call may wait for data from the service.

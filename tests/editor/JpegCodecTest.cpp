@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace picturetest;
@@ -26,7 +27,6 @@ TEST_F(JpegCodecTest, UnusablePicturesAreRefusedWithTheEditorsText)
         {"not a JPEG", QByteArray(5000, 'a')},
         {"truncated", good.left(good.size() / 2)},
         {"header only", good.left(good.indexOf("\xFF\xDA"))},
-        {"CMYK", EncodeCmyk(64, 64)},
         {"huge declared size", WithDeclaredSize(good, 60000, 50000)},
     };
     for (const auto& bad : cases) {
@@ -36,11 +36,35 @@ TEST_F(JpegCodecTest, UnusablePicturesAreRefusedWithTheEditorsText)
     }
 }
 
-TEST_F(JpegCodecTest, GreyscalePicturesAreRefusedAsNotAListingPicture)
+TEST_F(JpegCodecTest, GreyscaleAndCmykPicturesAreDecodedToRgb)
 {
-    const bq::Result<bq::RgbBitmap> picture = bq::JpegCodec::Decode(EncodeGrey(40, 30));
-    ASSERT_FALSE(picture);
-    EXPECT_EQ(picture.errorText(), bq::JpegCodec::InvalidPicture().text);
+    const bq::Result<bq::RgbBitmap> grey = bq::JpegCodec::Decode(EncodeGrey(40, 30));
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->width(), 40);
+    EXPECT_EQ(grey->height(), 30);
+    const uchar* pixel = grey->scanLine(10) + 3 * 20;
+    EXPECT_EQ(pixel[0], pixel[1]);
+    EXPECT_EQ(pixel[1], pixel[2]);
+
+    // Inks in Adobe's inverted form: 255 is no ink, so (255, 255, 255, 255) is white and a black
+    // value of 0 is black whatever the other inks.
+    std::vector<uchar> inks(size_t(32) * 16 * 4, 255);
+    for (size_t i = 0; i < inks.size() / 2; i += 4)
+        inks[i + 3] = 0;
+    const bq::Result<bq::RgbBitmap> cmyk
+        = bq::JpegCodec::Decode(EncodePixels(inks.data(), 32, 16, TJPF_CMYK, TJSAMP_444, 95));
+    ASSERT_TRUE(cmyk);
+    EXPECT_EQ(cmyk->width(), 32);
+    EXPECT_EQ(cmyk->height(), 16);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_LE(cmyk->scanLine(2)[3 * 5 + c], 8) << c;
+        EXPECT_GE(cmyk->scanLine(13)[3 * 5 + c], 247) << c;
+    }
+
+    EXPECT_TRUE(bq::JpegCodec::IsColourJpeg(EncodeRgb(PhotoLike(40, 30))));
+    EXPECT_FALSE(bq::JpegCodec::IsColourJpeg(EncodeGrey(40, 30)));
+    EXPECT_FALSE(bq::JpegCodec::IsColourJpeg(EncodeCmyk(40, 30)));
+    EXPECT_FALSE(bq::JpegCodec::IsColourJpeg(QByteArray("no picture")));
 }
 
 TEST_F(JpegCodecTest, EncodesAtTheQualityLimitedToOneToHundred)

@@ -1,5 +1,6 @@
 #include "editor/pictures/ResizePicture.h"
 #include "editor/PictureTestImages.h"
+#include "editor/pictures/JpegCodec.h"
 #include "editor/pictures/ReadJpegSize.h"
 #include "editor/pictures/ResizeJpegToWidth.h"
 #include "editor/pictures/SetJPGCompression.h"
@@ -134,7 +135,6 @@ TEST_F(ResizePictureTest, BadPicturesLeaveSourceAndTargetAsTheyWere)
         {"large text", QByteArray(400000, 'z')},
         {"truncated small", EncodeRgb(PhotoLike(200, 100)).chopped(500)},
         {"truncated large", large.left(large.size() - 20000)},
-        {"CMYK", EncodeCmyk(500, 400)},
         {"huge declared size", WithDeclaredSize(EncodeRgb(PhotoLike(64, 64)), 65000, 65000)},
     };
     for (const auto& bad : cases) {
@@ -154,17 +154,28 @@ TEST_F(ResizePictureTest, BadPicturesLeaveSourceAndTargetAsTheyWere)
     EXPECT_EQ(ReadFile(target), "an earlier picture");
 }
 
-TEST_F(ResizePictureTest, LargeGreyscalePictureIsRefusedAndTheTargetKept)
+// Greyscale and CMYK pictures leave as colour baseline JPEGs, small or large.
+TEST_F(ResizePictureTest, GreyscaleAndCmykPicturesBecomeColourPictures)
 {
-    const QByteArray grey = EncodeGrey(1400, 1000);
-    ASSERT_GT(grey.size(), bq::PictureSizeLimit);
-    ASSERT_TRUE(WriteFile(source, grey));
-    ASSERT_TRUE(WriteFile(target, "an earlier picture"));
-    const bq::Status fitted = bq::ResizePicture(source, target);
-    EXPECT_FALSE(fitted);
-    EXPECT_EQ(fitted.errorText(), u"Nem megfelelő kép!"_s);
-    EXPECT_EQ(ReadFile(target), "an earlier picture");
-    EXPECT_EQ(ReadFile(source), grey);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"small greyscale", EncodeGrey(300, 200)},
+        {"large greyscale", EncodeGrey(1400, 1000)},
+        {"small CMYK", EncodeCmyk(300, 200)},
+        {"wide CMYK", EncodeCmyk(1600, 1200)},
+    };
+    for (const auto& picture : cases) {
+        ASSERT_TRUE(WriteFile(source, picture.bytes));
+        ASSERT_TRUE(bq::ResizePicture(source, target)) << picture.name;
+        const QByteArray fitted = ReadFile(target);
+        EXPECT_LE(fitted.size(), bq::PictureSizeLimit) << picture.name;
+        EXPECT_TRUE(bq::JpegCodec::IsColourJpeg(fitted)) << picture.name;
+        EXPECT_EQ(fitted.indexOf("\xFF\xC2"), -1) << picture.name; // no progressive frame
+        EXPECT_GT(DecodeRgb(fitted).width, 0) << picture.name;
+        EXPECT_EQ(ReadFile(source), picture.bytes) << picture.name;
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // Every way a call can fail reaches the caller as an error with a clear text.
 #include "service/MarlioServerPort.h"
 #include "service/ServiceDescription.h"
+#include "service/ServiceWait.h"
 #include "support/CannedHttpServer.h"
 #include "support/SimTestSuite.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,47 @@ TEST_F(InjectedFaults, ReceiveTimeOutEndsAWaitingCallButNotASlowOne)
 
     ASSERT_TRUE(s_sim->injectFaults(u"getversions:delay=300"_s));
     EXPECT_TRUE(Versions(std::chrono::seconds(5)).ok());
+}
+
+// Stands for the progress window: takes input once the wait has lasted `pressAfter`, then
+// presses "Mégse".
+class CancellingObserver final : public bq::ServiceWaitObserver {
+public:
+    void waitStarted(std::function<void()> cancel) override
+    {
+        ++started;
+        QTimer::singleShot(50, [this, cancel] {
+            m_takesInput = true;
+            cancel();
+        });
+    }
+    void waitEnded() override { ++ended; }
+    bool takesInput() const override { return m_takesInput; }
+
+    int started = 0;
+    int ended = 0;
+
+private:
+    bool m_takesInput = false;
+};
+
+TEST_F(InjectedFaults, CancelEndsAWaitingCallAtOnceWithItsOwnText)
+{
+    CancellingObserver observer;
+    bq::SetServiceWaitObserver(&observer);
+    ASSERT_TRUE(s_sim->injectFaults(u"getversions:timeout"_s));
+    QElapsedTimer clock;
+    clock.start();
+    const bq::Status cancelled = Versions(std::chrono::seconds(20));
+    bq::SetServiceWaitObserver(nullptr);
+    ASSERT_FALSE(cancelled.ok());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(cancelled.errorText().contains(u"hívását megszakította"_s)) << cancelled.errorText().toStdString();
+    EXPECT_GE(observer.started, 1);
+    EXPECT_EQ(observer.started, observer.ended);
+
+    ASSERT_TRUE(s_sim->clearFaults());
+    EXPECT_TRUE(Versions().ok());
 }
 
 TEST_F(InjectedFaults, CountedFaultHitsThatManyCallsOfItsOperation)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace bq {
 
@@ -37,11 +38,40 @@ bool readHeader(void* decompressor, QByteArrayView jpeg, HeaderInfo& info)
                             &info.height, &subsampling, &info.colourSpace)
         != 0)
         return false;
-    // Listing pictures are colour photos: four-component pictures cannot be shown as a 24-bit
-    // bitmap without guessing their inks, and a one-channel picture is refused like them.
-    if (info.colourSpace == TJCS_CMYK || info.colourSpace == TJCS_YCCK || info.colourSpace == TJCS_GRAY)
-        return false;
     return RgbBitmap::SizeAllowed(info.width, info.height);
+}
+
+bool isFourComponent(int colourSpace)
+{
+    return colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
+}
+
+// Four-component pictures are decoded to their inks and turned into RGB the way cameras,
+// scanners and image editors write them (Adobe's inverted form, where 255 means no ink):
+// each channel is the ink's value times the black value / 255.
+bool decodeInks(void* decompressor, QByteArrayView jpeg, const HeaderInfo& info, RgbBitmap& picture)
+{
+    std::vector<unsigned char> inks;
+    try {
+        inks.resize(size_t(info.width) * size_t(info.height) * 4);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (tjDecompress2(decompressor, bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), inks.data(), info.width,
+                      info.width * 4, info.height, TJPF_CMYK, TJFLAG_STOPONWARNING)
+        != 0)
+        return false;
+    const unsigned char* in = inks.data();
+    for (int y = 0; y < info.height; ++y) {
+        unsigned char* out = picture.bits() + picture.stride() * y;
+        for (int x = 0; x < info.width; ++x, in += 4, out += 3) {
+            const unsigned black = in[3];
+            out[0] = static_cast<unsigned char>(in[0] * black / 255);
+            out[1] = static_cast<unsigned char>(in[1] * black / 255);
+            out[2] = static_cast<unsigned char>(in[2] * black / 255);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -57,13 +87,23 @@ Status JpegCodec::DecodeInto(QByteArrayView jpeg, RgbBitmap& picture)
     HeaderInfo info;
     if (!decompressor || !readHeader(decompressor.get(), jpeg, info) || !picture.reshape(info.width, info.height))
         return InvalidPicture();
+    if (isFourComponent(info.colourSpace))
+        return decodeInks(decompressor.get(), jpeg, info, picture) ? Status{} : InvalidPicture();
     // A warning means damaged or missing data (a truncated file above all): such a picture is
-    // refused rather than shown with grey blocks.
+    // refused rather than shown with grey blocks. Greyscale pictures come out as grey RGB.
     if (tjDecompress2(decompressor.get(), bytesOf(jpeg), static_cast<unsigned long>(jpeg.size()), picture.bits(),
                       info.width, int(picture.stride()), info.height, TJPF_RGB, TJFLAG_STOPONWARNING)
         != 0)
         return InvalidPicture();
     return {};
+}
+
+bool JpegCodec::IsColourJpeg(QByteArrayView jpeg)
+{
+    Handle decompressor(tjInitDecompress());
+    HeaderInfo info;
+    return decompressor && readHeader(decompressor.get(), jpeg, info)
+        && (info.colourSpace == TJCS_RGB || info.colourSpace == TJCS_YCbCr);
 }
 
 Result<RgbBitmap> JpegCodec::Decode(QByteArrayView jpeg)

@@ -9,7 +9,7 @@
 namespace bq {
 
 // JPEG decoding and encoding over libjpeg-turbo. Every picture is decoded to 24-bit RGB
-// (greyscale pictures too); CMYK pictures, damaged or truncated data and pictures larger than
+// (greyscale and CMYK pictures too); damaged or truncated data and pictures larger than
 // RgbBitmap::MaxPixels are refused with the "Nem megfelelő kép!" error. Pictures are encoded as
 // baseline JPEG with 2×2 chroma subsampling, the usual form of the marketplace's pictures.
 class JpegCodec final {
@@ -22,6 +22,10 @@ public:
     // of steps over one picture).
     static Status DecodeInto(QByteArrayView jpeg, RgbBitmap& picture);
     static Status EncodeInto(const RgbBitmap& picture, int quality, QByteArray& jpeg);
+
+    // Whether the JPEG's header declares a colour picture of three components (YCbCr or RGB),
+    // the form every picture the program writes has; false for greyscale, CMYK and no JPEG.
+    static bool IsColourJpeg(QByteArrayView jpeg);
 
     // The error of a picture that cannot be used.
     static Error InvalidPicture();

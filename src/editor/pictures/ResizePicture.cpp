@@ -60,7 +60,8 @@ Status ResizePicture(const QString& source, const QString& target)
     Result<QByteArray> original = PictureFile::Read(source);
     if (!original)
         return original.error();
-    if (original->size() <= PictureSizeLimit) {
+    // Greyscale and CMYK pictures are always encoded again: every stored picture is colour.
+    if (original->size() <= PictureSizeLimit && JpegCodec::IsColourJpeg(*original)) {
         // Copied unchanged, but only a picture that decodes: the target never holds a file
         // that the editor would refuse.
         if (Result<RgbBitmap> picture = JpegCodec::Decode(*original); !picture)

@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -166,8 +167,14 @@ Status StoreTemplateOnListing(QSqlDatabase listings, const ReferenceLists& lists
             !saved)
             return saved;
     }
-    if (Status texts = ListingEditorStore(listings).StoreTexts(v.listingId, v.name, v.subtitle, v.description); !texts)
-        return texts;
+    if (Status names = ListingEditorStore(listings).StoreNames(v.listingId, v.name, v.subtitle); !names)
+        return names;
+    QSqlQuery description(listings);
+    description.prepare(u"UPDATE MarlioQor SET ProductDesc = ? WHERE ID = ?"_s);
+    description.addBindValue(v.description);
+    description.addBindValue(v.listingId);
+    if (!description.exec())
+        return Error{description.lastError().text()};
     const ListingPictureStore pictures(listings);
     for (int slot = 0; slot < PictureSlots; ++slot) {
         if (thumbnails.at(slot).isEmpty())

@@ -7,15 +7,19 @@
 #include "editor/CategoryChoice.h"
 #include "editor/ListingEditorStore.h"
 #include "editor/ListingFieldRules.h"
+#include "editor/description/ListingDescription.h"
 #include "editor/pictures/ListingPictureStore.h"
 #include "editor/templates/TemplatesDatabase.h"
+#include "editor/ui/DescriptionPage.h"
 #include "editor/ui/ListingDetailsPage.h"
 #include "editor/ui/ListingFeaturesPanel.h"
+#include "editor/ui/PicturePage.h"
 #include "editor/ui/TemplateListWindow.h"
 #include "editor/ui/TemplateNameDialog.h"
 #include "refdata/CategoryOrder.h"
 #include "refdata/CategoryPropertyStore.h"
 #include "refdata/ReferenceCacheFiles.h"
+#include "refdata/RefreshSettings.h"
 #include "refdata/ui/CategoryPropertiesFrame.h"
 #include "service/ui/MarketplaceMenuHandlers.h"
 
@@ -24,18 +28,10 @@
 #include <QFile>
 #include <QSignalBlocker>
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QPixmap>
-#include <algorithm>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr QSize PictureSize(140, 105);
-
-} // namespace
 
 ListingEditor::ListingEditor(bq::AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state), m_form(std::make_unique<Ui::ListingEditor>())
@@ -48,14 +44,11 @@ ListingEditor::ListingEditor(bq::AppState& state, QWidget* parent)
     m_properties = new CategoryPropertiesFrame(state.refdata, m_form->Panel9);
     m_properties->setObjectName(u"Frame31"_s);
     m_form->propertiesLayout->addWidget(m_properties);
-    for (int slot = 0; slot < bq::PictureSlots; ++slot) {
-        auto* picture = new QLabel(m_form->Panel5);
-        picture->setObjectName(u"Picture"_s + QString::number(slot + 1));
-        picture->setFixedSize(PictureSize);
-        picture->setFrameShape(QFrame::Box);
-        picture->setAlignment(Qt::AlignCenter);
-        m_form->picturesLayout->addWidget(picture, slot / 4, slot % 4);
-    }
+    m_description = new DescriptionPage(state, m_form->Panel4);
+    m_form->descriptionLayout->addWidget(m_description);
+    m_pictures = new PicturePage(state, m_form->Panel5);
+    m_form->picturesLayout->setContentsMargins(0, 0, 0, 0);
+    m_form->picturesLayout->addWidget(m_pictures);
     setFixedSize(631, 494);
     setCaptions();
 
@@ -124,6 +117,8 @@ void ListingEditor::openTemplates()
 
 void ListingEditor::InitilaizeOnShow()
 {
+    m_pictures->setListing(m_values.listingId);
+    m_pictures->ClearPictureSlots();
     m_properties->ClearCSPControls();
     m_propertiesBuilt = false;
     m_propertiesShown = false;
@@ -148,6 +143,7 @@ void ListingEditor::loadListing()
     if (!stored) {
         m_state.ui.error(stored.errorText());
         SetFields(m_values, false);
+        m_description->setListing(m_values.listingId, m_values.description);
         return;
     }
     if (stored->complete)
@@ -162,6 +158,9 @@ void ListingEditor::loadListing()
         }
     }
     SetFields(m_values, stored->complete);
+    m_description->setListing(m_values.listingId, m_values.description);
+    m_description->LoadDescriptionView();
+    m_description->setToolbarEnabled(false);
 }
 
 void ListingEditor::SetFields(const bq::EditorValues& values, bool showStoredProperties)
@@ -176,7 +175,6 @@ void ListingEditor::SetFields(const bq::EditorValues& values, bool showStoredPro
         if (stored)
             m_properties->ShowCSPValues(*stored);
     }
-    m_form->DescriptionSource->setPlainText(values.description);
     const bq::EditorLists lists{m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()};
     m_details->showValues(bq::ControlValuesOf(values, lists, QDateTime::currentDateTime()));
 }
@@ -306,15 +304,18 @@ void ListingEditor::FormNext1()
             return;
         }
         m_form->Button18->setVisible(false);
-        m_page = 2;
         showPage(m_form->Panel4);
         m_form->Button6->setEnabled(true);
+        m_page = 2;
+        enterDescriptionPage();
         break;
     }
     case 2:
-        leaveDescriptionPage();
-        m_page = 3;
         showPage(m_details);
+        leaveDescriptionPage();
+        if (bq::RefreshSettings::Read(m_state.settings).onlineCorrection)
+            DoGlobalOnlineCheck();
+        m_page = 3;
         break;
     case 3: {
         const std::optional<qint32> category = GetCategoryFromTree();
@@ -339,10 +340,10 @@ void ListingEditor::Formprev()
         m_form->Button6->setEnabled(false);
         break;
     case 2:
-        leaveDescriptionPage();
         m_page = 1;
         m_form->Button6->setEnabled(false);
         showPage(m_form->Panel2);
+        leaveDescriptionPage();
         m_form->TreeView1->setFocus();
         ShowCSPButton();
         break;
@@ -353,6 +354,7 @@ void ListingEditor::Formprev()
         }
         m_page = 2;
         showPage(m_form->Panel4);
+        enterDescriptionPage();
         break;
     case 4:
         m_page = 3;
@@ -367,12 +369,30 @@ void ListingEditor::Formprev()
 
 void ListingEditor::leaveDescriptionPage()
 {
-    m_values.description = m_form->DescriptionSource->toPlainText();
-    const bq::Status stored
-        = bq::ListingEditorStore(m_state.databases.listings().database())
-              .StoreTexts(m_values.listingId, m_form->DBEdit5->text(), m_form->DBEdit1->text(), m_values.description);
+    const bq::Status stored = bq::ListingEditorStore(m_state.databases.listings().database())
+                                  .StoreNames(m_values.listingId, m_form->DBEdit5->text(), m_form->DBEdit1->text());
     if (!stored)
         m_state.ui.error(stored.errorText());
+    m_description->LeaveDescriptionPage();
+}
+
+void ListingEditor::enterDescriptionPage()
+{
+    m_description->enterPage();
+    m_description->LoadDescriptionView();
+}
+
+void ListingEditor::DoGlobalOnlineCheck()
+{
+    const bq::ListingDescription description(m_state.databases.listings().database(), QString());
+    const bq::Result<bq::OnlineCheckOutcome> checked
+        = description.checkOnline(m_state.marketplace.editorPort(), m_values.listingId);
+    if (!checked) {
+        m_state.ui.error(checked.errorText());
+        return;
+    }
+    if (checked->changed)
+        m_state.ui.notice(bq::Messages().editorHtmlModified);
 }
 
 void ListingEditor::arriveOnPage4()
@@ -382,7 +402,7 @@ void ListingEditor::arriveOnPage4()
     m_form->Button5->setVisible(true);
     m_form->Button5->setEnabled(true);
     m_form->Button3->setEnabled(false);
-    showPictures();
+    m_pictures->ShowAllPictures();
 }
 
 bq::EditorControlValues ListingEditor::controlValues(qint32 categoryId) const
@@ -390,7 +410,7 @@ bq::EditorControlValues ListingEditor::controlValues(qint32 categoryId) const
     bq::EditorControlValues controls = m_details->controlValues();
     controls.name = m_form->DBEdit5->text();
     controls.subtitle = m_form->DBEdit1->text();
-    controls.description = m_form->DescriptionSource->toPlainText();
+    controls.description = m_description->storedDescription();
     controls.categoryId = categoryId;
     return controls;
 }
@@ -413,8 +433,13 @@ void ListingEditor::ButtonSaveClick()
     const std::optional<qint32> category = GetCategoryFromTree();
     if (!category)
         return;
-    if (m_page == 2)
+    if (m_page == 2) {
+        showPage(m_details);
         leaveDescriptionPage();
+        if (bq::RefreshSettings::Read(m_state.settings).onlineCorrection)
+            DoGlobalOnlineCheck();
+        m_page = 3;
+    }
     // Every save checks the mandatory properties, also when their page was never shown.
     if (mandatoryPropertiesMissing()) {
         m_state.ui.error(bq::Messages().editorRequiredCategoryProperties);
@@ -446,18 +471,14 @@ void ListingEditor::reject()
     QDialog::reject();
 }
 
-void ListingEditor::showPictures()
+void ListingEditor::wheelEvent(QWheelEvent* event)
 {
-    const bq::ListingPictureStore pictures(m_state.databases.listings().database());
-    for (int slot = 0; slot < bq::PictureSlots; ++slot) {
-        auto* label = m_form->Panel5->findChild<QLabel*>(u"Picture"_s + QString::number(slot + 1));
-        const bq::Result<QByteArray> jpeg = pictures.load(m_values.listingId, QString(bq::PictureColumns[slot]));
-        QPixmap picture;
-        if (jpeg && !jpeg->isEmpty() && picture.loadFromData(*jpeg))
-            label->setPixmap(picture.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        else
-            label->clear();
+    if (m_page != 4) {
+        QDialog::wheelEvent(event);
+        return;
     }
+    m_pictures->scrollByWheel(event->angleDelta().y());
+    event->accept();
 }
 
 void ListingEditor::downloadDeliveryTemplates()
@@ -603,6 +624,9 @@ void ListingEditor::applyLoadedTemplate()
     m_properties->ClearCSPControls();
     m_propertiesBuilt = false;
     SetFields(m_values, true);
-    if (m_page == 4)
-        showPictures();
+    m_description->setListing(m_values.listingId, m_values.description);
+    m_description->LoadDescriptionView();
+    m_description->setToolbarEnabled(false);
+    m_pictures->ClearPictureSlots();
+    m_pictures->ShowAllPictures();
 }

@@ -10,6 +10,8 @@
 #include <optional>
 
 class CategoryPropertiesFrame;
+class DescriptionPage;
+class PicturePage;
 class ListingDetailsPage;
 class ListingFeaturesPanel;
 class QTreeWidgetItem;
@@ -47,9 +49,15 @@ public:
     int page() const { return m_page; }
     // 1: normal; 2: a template marked loaded is being applied.
     int templateLoadState() const { return m_templateLoadState; }
+    DescriptionPage* descriptionPage() const { return m_description; }
+    PicturePage* picturePage() const { return m_pictures; }
 
     // Esc, the close box and "Mégse".
     void reject() override;
+
+protected:
+    // While the picture page is shown, the wheel anywhere over the editor scrolls its pictures.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void setCaptions();
@@ -83,11 +91,12 @@ private:
     void Formprev();
     void showPage(QWidget* page);
     void leaveDescriptionPage();
+    void enterDescriptionPage();
+    void DoGlobalOnlineCheck();
     void arriveOnPage4();
     std::optional<bq::EditorValues> ValidateDetails(qint32 categoryId);
     bq::EditorControlValues controlValues(qint32 categoryId) const;
     void ButtonSaveClick();
-    void showPictures();
     void downloadDeliveryTemplates();
 
     bq::AppState& m_state;
@@ -95,6 +104,8 @@ private:
     ListingFeaturesPanel* m_features;
     ListingDetailsPage* m_details;
     CategoryPropertiesFrame* m_properties;
+    DescriptionPage* m_description;
+    PicturePage* m_pictures;
     QList<QTreeWidgetItem*> m_treeNodes; // node k is category entry k
 
     bq::EditorValues m_values;

@@ -76,14 +76,17 @@ void ColumnChooser::applyStoredChoices()
     m_displays.applyColumnChoice(m_listingChosen, true);
     m_soldChosen = bq::ParseColumnChoices(m_state.settings.ReadSetting(QString(bq::SoldColumnsKey)));
     m_sold.applyColumnChoice(m_soldChosen);
-    m_sold.grid->fitColumnsToContent();
+    fitAllColumns();
     const QList<int> widths = bq::ParseColumnWidths(m_state.settings.ReadSetting(QString(bq::ColumnWidthsKey)));
-    if (widths.isEmpty()) {
-        for (DataGrid* grid : m_displays.listingGrids())
-            grid->fitColumnsToContent();
-    } else {
+    if (!widths.isEmpty())
         m_displays.applyColumnWidths(widths);
-    }
+}
+
+void ColumnChooser::fitAllColumns()
+{
+    m_sold.grid->fitColumnsToContent();
+    for (DataGrid* grid : m_displays.listingGrids())
+        grid->fitColumnsToContent();
 }
 
 void ColumnChooser::storeColumnWidths()

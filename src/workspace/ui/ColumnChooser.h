@@ -24,6 +24,8 @@ public:
 
     void chooseColumns();
     void applyStoredChoices();
+    // Every column of every grid as wide as its caption and typical content.
+    void fitAllColumns();
     void storeColumnWidths();
 
 private:

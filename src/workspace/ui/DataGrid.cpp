@@ -1,5 +1,8 @@
 #include "workspace/ui/DataGrid.h"
 
+#include <QItemSelection>
+#include <QSet>
+
 #include "workspace/ColumnCaptions.h"
 #include "workspace/ListingCellText.h"
 #include "workspace/ui/GridModel.h"
@@ -79,6 +82,17 @@ void DataGrid::goToRow(int row)
     const QModelIndex index = m_model->index(row, qMax(0, horizontalHeader()->logicalIndex(0)));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+void DataGrid::selectKeys(const QList<qint64>& keys)
+{
+    const QSet<qint64> wanted(keys.begin(), keys.end());
+    QItemSelection rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (wanted.contains(m_model->keyAt(row)))
+            rows.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    }
+    selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DataGrid::focusFirstRow()

@@ -27,6 +27,8 @@ public:
     int currentRowNumber() const;
     // Makes `row` (kept within the list) the current row and selects it alone.
     void goToRow(int row);
+    // Selects the rows whose keys are in `keys` (the others are deselected).
+    void selectKeys(const QList<qint64>& keys);
     // Makes the first row current without selecting it, as an opened list shows it.
     void focusFirstRow();
 

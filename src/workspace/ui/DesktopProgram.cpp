@@ -2,6 +2,7 @@
 
 #include "core/ui/UserMessageDialog.h"
 #include "service/ui/MarketplaceMenuHandlers.h"
+#include "service/ui/ServiceWaitIndicator.h"
 #include "workspace/ui/MainWindow.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ DesktopProgram::DesktopProgram(bq::AppFolders folders, const QString& serviceUrl
     , m_windowSteps(*m_windows.mainWindow, *m_windows.userMessageDialog)
 {
     m_interaction.attach(m_windows.mainWindow, m_windows.progressWindow);
+    new ServiceWaitIndicator(m_windows.progressWindow, m_windows.mainWindow); // a child of the main window
     if (marketplace == MarketplaceCommands::Included)
         m_marketplace = new MarketplaceMenuHandlers(m_state, *m_windows.mainWindow, *m_windows.userMessageDialog,
                                                     *m_windows.settingsWindow, m_windowSteps);

@@ -1,10 +1,14 @@
 #include "workspace/ui/ListingCommands.h"
 
 #include "appstate/AppState.h"
+#include "bulk/ui/BulkModificationWindow.h"
 #include "core/MessageTable.h"
+#include "core/SiteAddress.h"
 #include "core/UserInteraction.h"
 #include "editor/pictures/CheckMainPicture.h"
 #include "editor/ui/ListingEditor.h"
+#include "preview/ListingPreview.h"
+#include "preview/ui/PreviewWindow.h"
 #include "workspace/ListingLists.h"
 #include "workspace/ListingMoves.h"
 #include "workspace/StatusTexts.h"
@@ -165,4 +169,45 @@ void ListingCommands::checkMainPicture(DataGrid* grid, int row)
         = bq::CheckMainPicture(m_state.databases.listings().database(), grid->gridModel().keyAt(row));
     if (!usable)
         m_state.ui.error(usable.errorText());
+}
+
+void ListingCommands::previewListing()
+{
+    DataGrid* grid = m_displays.activeGrid();
+    const QString page = m_state.folders.dataFile(u"preview1.html"_s);
+    if (grid->gridModel().rowCount() > 0) {
+        QList<int> rows = grid->selectedRowNumbers();
+        if (rows.isEmpty()) {
+            grid->goToRow(0);
+            rows = {0};
+        }
+        const bq::ListingPreview preview(m_state.databases.listings().database(),
+                                         {m_state.refdata, m_state.marketplace.deliveryTemplates(), m_state.warranty});
+        const bq::PreviewContext context{m_state.marketplace.session().state().userName,
+                                         bq::ImageBaseUrl(m_state.settings), QDateTime::currentDateTime(), QString()};
+        m_state.ui.setBusy(true);
+        const bq::Status made = preview.MakePreview(grid->gridModel().keyAt(rows.first()),
+                                                    m_state.folders.previewTemplateFile(), page, context);
+        m_state.ui.setBusy(false);
+        if (!made) {
+            m_state.ui.error(made.errorText());
+            return;
+        }
+    }
+    if (auto* window = m_mainWindow->findChild<PreviewWindow*>())
+        window->showPage(page);
+}
+
+void ListingCommands::bulkModify()
+{
+    DataGrid* grid = m_displays.activeGrid();
+    grid->selectCurrentRow();
+    const QList<qint64> ids = grid->selectedKeys();
+    auto* window = m_mainWindow->findChild<BulkModificationWindow*>();
+    if (ids.isEmpty() || !window)
+        return;
+    window->modify(ids);
+    m_displays.markAll();
+    m_displays.refreshList();
+    m_displays.activeGrid()->selectKeys(ids);
 }

@@ -33,6 +33,12 @@ public:
     void selectAll();
     void newListing();
     void editListing();
+    // "Előnézet": the page of the first selected listing (else the first one, then selected) made
+    // and shown; with an empty list the window shows the page of an earlier preview.
+    void previewListing();
+    // "Tömeges módosítás": the bulk modification window on the selected listings, which stay
+    // selected after it.
+    void bulkModify();
 
     // The picture check when a listing grid moves to another row.
     void checkMainPicture(DataGrid* grid, int row);

@@ -65,6 +65,7 @@ MainWindow::MainWindow(bq::AppState& state, QWidget* parent) : QMainWindow(paren
     m_state.databases.setListener(this);
     showTabCommands(0);
     layoutPanels(true);
+    m_columns->fitAllColumns(); // the stored widths, if any, come with the start-up
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const QString& objectName, const QString& caption)
@@ -243,9 +244,8 @@ void MainWindow::createButtons()
     m_wholeDatabaseButton = addGridButton(u"Button3"_s, u"Teljes adatbázis"_s);
     m_wholeDatabaseButton->setEnabled(true);
     m_newListingButton->setEnabled(true);
-    // The preview, the bulk modification, the fee calculation and the upload have no handler.
-    m_unavailable = {m_previewButton,     m_bulkButton,   m_feeButton,  m_uploadButton, m_previewAction,
-                     m_feeEstimateAction, m_uploadAction, m_uploadTool, m_feeTool};
+    // The fee calculation and the upload have no handler.
+    m_unavailable = {m_feeButton, m_uploadButton, m_feeEstimateAction, m_uploadAction, m_uploadTool, m_feeTool};
 }
 
 void MainWindow::connectCommands()
@@ -268,6 +268,7 @@ void MainWindow::connectCommands()
     handle(m_editListingAction, commands, &ListingCommands::editListing);
     handle(m_toEditingAction, commands, &ListingCommands::moveToEditing);
     handle(m_toUploadAction, commands, &ListingCommands::moveToUpload);
+    handle(m_previewAction, commands, &ListingCommands::previewListing);
 
     connect(m_newListingButton, &QPushButton::clicked, commands, &ListingCommands::newListing);
     connect(m_editListingButton, &QPushButton::clicked, commands, &ListingCommands::editListing);
@@ -277,6 +278,8 @@ void MainWindow::connectCommands()
     connect(m_moveToEditingButton, &QPushButton::clicked, commands, &ListingCommands::moveToEditing);
     connect(m_copyToEditingButton, &QPushButton::clicked, commands, &ListingCommands::copyToEditing);
     connect(m_deleteTool, &QToolButton::clicked, commands, &ListingCommands::deleteSelected);
+    connect(m_previewButton, &QPushButton::clicked, commands, &ListingCommands::previewListing);
+    connect(m_bulkButton, &QPushButton::clicked, commands, &ListingCommands::bulkModify);
 
     connect(m_displays, &ListingDisplays::tabShown, this, &MainWindow::showTabCommands);
     connect(m_search, &ListingSearch::searchModeChanged, this, &MainWindow::placeGridButtons);
@@ -390,7 +393,9 @@ std::function<void()> MainWindow::gridMenuHandler(GridMenuEntry entry)
     case GridMenuEntry::WholeDatabase:
         return [this] { m_search->endSearch(); };
     case GridMenuEntry::Bulk:
+        return [c] { c->bulkModify(); };
     case GridMenuEntry::Preview:
+        return [c] { c->previewListing(); };
     case GridMenuEntry::Upload:
     case GridMenuEntry::Fee:
         return {};

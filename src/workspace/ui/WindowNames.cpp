@@ -25,6 +25,7 @@ const QList<WindowName>& WindowNames()
         {"UserMessageDialog", "TOKRightDlg"},
         {"WebServiceModule", "TWebModule2"},
         {"SearchFrame", "TFrame1", true},
+        {"BulkFieldRowsFrame", "TFrame2", true},
         {"CategoryPropertiesFrame", "TFrame3", true},
     };
     return names;

@@ -4,18 +4,28 @@
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "core/WorkingCopies.h"
+#include "core/ui/HtmlView.h"
+#include "editor/PictureTestImages.h"
+#include "editor/description/DescriptionText.h"
+#include "editor/pictures/JpegCodec.h"
+#include "editor/ui/DescriptionPage.h"
+#include "support/MarlioSimProcess.h"
+#include "support/OnNextModal.h"
 #include "support/WindowControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -87,6 +97,12 @@ private:
     template <typename T> T* in(const char* name) { return control<T>(*m_editor, name); }
 
     void click(const char* button) { in<QPushButton>(button)->click(); }
+    // Writes the description as source text ("HTML szerkesztés").
+    void typeSource(const QString& text)
+    {
+        in<QTabBar>("TabControl1")->setCurrentIndex(1);
+        in<QPlainTextEdit>("Memo1")->setPlainText(text);
+    }
     void chooseNode(int position)
     {
         auto* tree = in<QTreeWidget>("TreeView1");
@@ -117,17 +133,16 @@ private:
         in<QComboBox>("ComboWarranty")->setCurrentIndex(8);
     }
 
-private Q_SLOTS:
-    void init()
+    // The program's state over a new listings file, talking to `serviceUrl` (empty: the default).
+    void makeState(const QString& serviceUrl)
     {
-        bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
-        m_base = std::make_unique<QTemporaryDir>();
-        m_ui = std::make_unique<bq::ScriptedInteraction>();
-        m_seenMessages = 0;
+        m_editor.reset();
+        m_state.reset();
         bq::AppFolders folders(m_base->path(), m_base->filePath(u"docs"_s));
         (void)bq::PrepareWorkingCopies(folders);
-        m_state = std::make_unique<bq::AppState>(folders, *m_ui);
+        m_state = std::make_unique<bq::AppState>(folders, *m_ui, serviceUrl);
         const QString file = m_base->filePath(u"listings.vdb"_s);
+        QFile::remove(file);
         QVERIFY(bq::CreateEmptyDatabase(file, bq::DatabaseKind::Listings).ok());
         QVERIFY(m_state->databases.OpenFile(bq::DatabaseKind::Listings, file));
 
@@ -141,6 +156,18 @@ private Q_SLOTS:
         lists.reindex();
         m_state->marketplace.deliveryTemplates() = {{501, u"Posta"_s, u"Postázom."_s, {}}};
         m_editor = std::make_unique<ListingEditor>(*m_state);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
+        m_base = std::make_unique<QTemporaryDir>();
+        m_ui = std::make_unique<bq::ScriptedInteraction>();
+        m_seenMessages = 0;
+        makeState(QString());
+        // No online description check here unless a test asks for it: no marketplace runs.
+        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
     }
 
     void cleanup()
@@ -199,10 +226,11 @@ private Q_SLOTS:
             in<QComboBox>("cspcombo1")->setCurrentIndex(0);
             in<QLineEdit>("cspedit2")->setText(u"Thonet"_s);
             click("Button3");
-            in<QPlainTextEdit>("DescriptionSource")->setPlainText(u"<p>Szép darab</p>"_s);
+            typeSource(u"<p>Szép darab</p>"_s);
             click("Button6");
             QCOMPARE(editor.page(), 1);
-            QCOMPARE(stored(editor.listingId(), u"ProductDesc"_s).toString(), u"<p>Szép darab</p>"_s);
+            QCOMPARE(stored(editor.listingId(), u"ProductDesc"_s).toString(),
+                     bq::WrapDescription(u"<p>Szép darab</p>"_s));
             click("Button3");
             click("Button3");
             QCOMPARE(editor.page(), 3);
@@ -257,9 +285,9 @@ private Q_SLOTS:
             in<QLineEdit>("DBEdit5")->setText(u"Könyv"_s);
             chooseNode(2);
             click("Button3");
-            in<QPlainTextEdit>("DescriptionSource")->setPlainText(u"leírás"_s);
+            typeSource(u"leírás"_s);
             click("Button3");
-            QCOMPARE(stored(m_editor->listingId(), u"ProductDesc"_s).toString(), u"leírás"_s);
+            QCOMPARE(stored(m_editor->listingId(), u"ProductDesc"_s).toString(), bq::WrapDescription(u"leírás"_s));
         });
         QCOMPARE(rows(), 0);
     }
@@ -282,6 +310,109 @@ private Q_SLOTS:
         forgetMessages();
         QVERIFY(runEditor(id, false, [this](ListingEditor&) { click("Button5"); }));
         QCOMPARE(stored(id, u"ProductFlag"_s).toInt(), 520);
+    }
+
+    // A seller writes a formatted description, looks at its source and back, adds four photos,
+    // deletes the second, turns one, crops one, saves, and finds it all on reopening.
+    void descriptionAndPicturesSurviveSavingAndReopening()
+    {
+        const qint64 id = insertListing(
+            u"ProductName, Category, Country, region, AuktionType, ProductUpsetPrice, ProductMinPrice, ProductQt, "
+            "ProductFlag, Payment, Warranty, Duration, Finished, Uploaded"_s,
+            u"'Regény', 3, 506, 13, 1, 1000, 1000, 1, 520, 501, 1, 21, 'a', 'n'"_s);
+        QList<QByteArray> photos;
+        for (int photo = 0; photo < 4; ++photo)
+            photos.append(EncodeRgb(picturetest::PhotoLike(400 + 40 * photo, 300, photo + 1)));
+        const bool saved = runEditor(id, false, [&](ListingEditor& editor) {
+            chooseNode(2);
+            click("Button3");
+            HtmlView* editing = editor.descriptionPage()->editingView();
+            QVERIFY(editing->waitForLoad());
+            QTRY_VERIFY(in<QToolButton>("btnBold")->isEnabled());
+            editing->evaluate(u"document.body.focus(); true"_s);
+            editing->execCommand(u"insertText"_s, u"Szép, régi regény"_s);
+            editing->execCommand(u"SelectAll"_s);
+            in<QToolButton>("btnBold")->click();
+            in<QTabBar>("TabControl1")->setCurrentIndex(1);
+            QVERIFY(in<QPlainTextEdit>("Memo1")->toPlainText().contains(u"<B>Szép, régi regény</B>"_s));
+            in<QTabBar>("TabControl1")->setCurrentIndex(0);
+            click("Button3");
+            click("Button3");
+            click("Button3");
+            QCOMPARE(editor.page(), 4);
+            const QTemporaryDir files;
+            const char* loads[] = {"bnLoad", "Button1", "Button2", "Button4"};
+            for (int photo = 0; photo < 4; ++photo) {
+                const QString file = files.filePath(QString::number(photo) + u".jpg"_s);
+                QVERIFY(picturetest::WriteFile(file, photos.at(photo)));
+                m_ui->queueFile(file);
+                click(loads[photo]);
+            }
+            click("Del2");
+            click("Button15"); // slot 1 a quarter turn to the right
+            OnNextModal([](QWidget* crop) { control<QPushButton>(*crop, "Button1")->click(); });
+            click("Button20"); // the crop window on slot 2
+            click("Button5");
+        });
+        QVERIFY(saved);
+        QCOMPARE(shownMessages(), QStringList());
+        QCOMPARE(stored(id, u"ProductDesc"_s).toString(), u"<B>Szép, régi regény</B>"_s);
+        const bq::Result<bq::RgbBitmap> turned = bq::JpegCodec::Decode(stored(id, u"MainPic"_s).toByteArray());
+        QVERIFY(turned);
+        QCOMPARE(turned->width(), 300);
+        QCOMPARE(QualityOf(stored(id, u"Smallpic1"_s).toByteArray()), 90);
+        QCOMPARE(stored(id, u"Smallpic2"_s).toByteArray(), photos.at(3));
+        QVERIFY(stored(id, u"Smallpic3"_s).toByteArray().isEmpty());
+
+        forgetMessages();
+        runEditor(id, false, [this](ListingEditor& editor) {
+            click("Button3");
+            QVERIFY(editor.descriptionPage()->editingView()->outerHtml().value_or(QString()).contains(
+                u"<B>Szép, régi regény</B>"_s));
+            click("Button3");
+            click("Button3");
+            click("Button3");
+            QCOMPARE(editor.page(), 4);
+            for (const char* image : {"Image1", "Image2", "Image3"})
+                QVERIFY2(!in<QLabel>(image)->pixmap().isNull(), image);
+            QVERIFY(in<QLabel>("Image4")->pixmap().isNull());
+            QVERIFY(in<QPushButton>("del3")->isEnabled() && !in<QPushButton>("del4")->isEnabled());
+        });
+    }
+
+    void onlineCheckRunsOnLeavingTheDescriptionOnlyWhenSwitchedOn()
+    {
+        MarlioSimProcess sim;
+        QVERIFY2(sim.start(), qPrintable(sim.lastOutput()));
+        makeState(sim.baseUrl());
+        const auto leaveDescription = [this](qint64 id) {
+            return runEditor(id, false, [this](ListingEditor& editor) {
+                chooseNode(2);
+                click("Button3");
+                QCOMPARE(editor.page(), 2);
+                click("Button3");
+                QCOMPARE(editor.page(), 3);
+            });
+        };
+        const QString active = u"'Könyv', 3, '<p onclick=\"x()\">régi könyv</p>', 'a'"_s;
+        const QString columns = u"ProductName, Category, ProductDesc, Finished"_s;
+
+        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
+        const qint64 kept = insertListing(columns, active);
+        leaveDescription(kept);
+        QCOMPARE(stored(kept, u"ProductDesc"_s).toString(), u"<P onclick=\"x()\">régi könyv</P>"_s);
+        QCOMPARE(shownMessages(), QStringList());
+
+        m_state->settings.WriteSetting(u"GOC"_s, u"1"_s);
+        const qint64 cleaned = insertListing(columns, active);
+        leaveDescription(cleaned);
+        QCOMPARE(stored(cleaned, u"ProductDesc"_s).toString(), u"<P>régi könyv</P>"_s);
+        QCOMPARE(shownMessages(), QStringList{bq::Messages().editorHtmlModified});
+        QCOMPARE(m_ui->messages().constLast().caption, u"Figyelem!"_s);
+
+        forgetMessages();
+        leaveDescription(cleaned);
+        QCOMPARE(shownMessages(), QStringList());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -62,7 +63,8 @@ private Q_SLOTS:
             control<QComboBox>(*editor, "cspcombo1")->setCurrentIndex(2);
             control<QLineEdit>(*editor, "cspedit9")->setText(u"tölgyfa"_s);
             next(*editor);
-            control<QPlainTextEdit>(*editor, "DescriptionSource")->setPlainText(u"<p>Szép, régi darab.</p>"_s);
+            control<QTabBar>(*editor, "TabControl1")->setCurrentIndex(1);
+            control<QPlainTextEdit>(*editor, "Memo1")->setPlainText(u"<p>Szép, régi darab.</p>"_s);
             next(*editor);
             control<QRadioButton>(*editor, "RadioFixpriceAuction")->click();
             control<QLineEdit>(*editor, "EditFixPrice")->setText(u"45000"_s);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QtTest>
@@ -58,7 +59,8 @@ private:
         control<QComboBox>(*editor, "cspcombo1")->setCurrentIndex(2);
         control<QLineEdit>(*editor, "cspedit9")->setText(u"tölgyfa"_s);
         next(*editor);
-        control<QPlainTextEdit>(*editor, "DescriptionSource")->setPlainText(u"<p>Kérdése van?</p>"_s);
+        control<QTabBar>(*editor, "TabControl1")->setCurrentIndex(1);
+        control<QPlainTextEdit>(*editor, "Memo1")->setPlainText(u"<p>Kérdése van?</p>"_s);
         next(*editor);
         control<QRadioButton>(*editor, "RadioFixpriceAuction")->click();
         control<QLineEdit>(*editor, "EditFixPrice")->setText(u"45000"_s);
@@ -93,7 +95,9 @@ private:
         row.prepare(u"SELECT ProductDesc FROM MarlioQor WHERE ID = ?"_s);
         row.addBindValue(listingOf(editor));
         QVERIFY(row.exec() && row.next());
-        QCOMPARE(row.value(0).toString(), u"<p>Kérdése van?</p>"_s);
+        // The description page keeps the description as a whole document.
+        QVERIFY2(row.value(0).toString().contains(u"<body><p>Kérdése van?</p></body>"_s),
+                 qPrintable(row.value(0).toString()));
         const bq::ListingPictureStore pictures(listings(program));
         for (int slot = 0; slot < bq::PictureSlots; ++slot) {
             const DecodedJpeg picture = DecodeRgb(*pictures.load(listingOf(editor), QString(bq::PictureColumns[slot])));

@@ -1,4 +1,5 @@
 #include "core/MessageTable.h"
+#include "core/ui/ProgressWindow.h"
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,6 +144,37 @@ private Q_SLOTS:
         QVERIFY(!WindowInteraction::recordedMessages().first().text.isEmpty());
         QCOMPARE(bytesOf(files.categories), categoriesBefore);
         QVERIFY(!program.windows().userMessageDialog->isVisible());
+    }
+
+    void aSlowServiceShowsTheProgressWindowWhoseCancelEndsTheCall()
+    {
+        DesktopProgramFixture program({.serviceUrl = m_sim.baseUrl()});
+        const bq::ReferenceCacheFiles& files = program.state().marketplace.refresh().files();
+        control<QAction>(program.main(), "Update")->trigger();
+        const QByteArray categoriesBefore = bytesOf(files.categories);
+
+        QVERIFY(m_sim.injectFaults(u"getcategories:timeout"_s));
+        bool cancelOffered = false;
+        bool mainWindowBlocked = false;
+        OnNextModal([&](QWidget* progress) {
+            QCOMPARE(progress->objectName(), u"TForm3"_s);
+            auto* cancel = control<QPushButton>(*progress, "cancelButton");
+            cancelOffered = cancel->isVisible() && cancel->text() == u"Mégse"_s;
+            mainWindowBlocked = progress->windowModality() == Qt::ApplicationModal;
+            WindowInteraction::presetAnswers({u"Ok"_s});
+            cancel->click();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        control<QAction>(program.main(), "Update")->trigger();
+        QVERIFY(cancelOffered);
+        QVERIFY(mainWindowBlocked);
+        QVERIFY2(clock.elapsed() < 10000, "the call did not end on Mégse");
+        QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
+        QVERIFY2(WindowInteraction::recordedMessages().first().text.contains(u"megszakította"_s),
+                 qPrintable(WindowInteraction::recordedMessages().first().text));
+        QVERIFY(!program.windows().progressWindow->isVisible());
+        QCOMPARE(bytesOf(files.categories), categoriesBefore);
     }
 
     void settingsWindowStoresTheChoiceOnlyOnOk_data()

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QVERIFY(!control<QAction>(main, "menuToEdit")->isEnabled());
         QVERIFY(program.find<QPushButton>(u"NewAukButton"_s)->isVisible());
         QVERIFY(program.find<QPushButton>(u"EditCustBtn"_s)->isEnabled());
-        QVERIFY(!program.find<QPushButton>(u"PreviewButton"_s)->isEnabled());
+        QVERIFY(program.find<QPushButton>(u"PreviewButton"_s)->isEnabled());
 
         tabs->setCurrentIndex(1);
         QTableView* waiting = program.grid(u"DBGrid3"_s);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         for (QAction* action : popup->actions())
             entries.append(action->text() + (action->isEnabled() ? u""_s : u" (-)"_s));
         QCOMPARE(entries,
-                 (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet (-)"_s,
+                 (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet"_s,
                               u"Szerkesztésre"_s, u"Aukciók feltöltése (-)"_s, u"Költség kalkuláció (-)"_s}));
     }
 

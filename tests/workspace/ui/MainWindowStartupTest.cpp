@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -134,6 +135,15 @@ private Q_SLOTS:
             QCOMPARE(model->headerData(0, Qt::Horizontal).toString(),
                      bq::ColumnCaption(static_cast<GridModel*>(model)->fieldAt(0)));
             QVERIFY(model->headerData(0, Qt::Horizontal).toString() != static_cast<GridModel*>(model)->fieldAt(0));
+            // Wide enough for every caption already, while the start-up still waits on the service.
+            auto* grid = control<QTableView>(program.main(), name);
+            QFont bold = grid->horizontalHeader()->font();
+            bold.setBold(true);
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString caption = model->headerData(column, Qt::Horizontal).toString();
+                QVERIFY2(grid->horizontalHeader()->sectionSize(column) > QFontMetrics(bold).horizontalAdvance(caption),
+                         qPrintable(caption));
+            }
         }
     }
 

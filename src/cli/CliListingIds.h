@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/DatabaseConnection.h"
+
+#include <QList>
+
+#include <optional>
+
+class CliContext;
+
+// "--ids 1,2,3": the listing IDs in the order given; nothing when absent or not all numbers.
+std::optional<QList<qint64>> takeIds(CliContext& context);
+
+// Refuses a list of IDs of which some name no listing, naming them; true when all exist.
+bool allListingsExist(CliContext& context, const bq::DatabaseConnection& connection, const QList<qint64>& ids);
