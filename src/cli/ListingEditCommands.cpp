@@ -4,6 +4,7 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliMarketplaceUser.h"
 #include "core/DateTimeText.h"
 #include "core/ListingCodes.h"
 #include "core/MessageTable.h"
@@ -11,8 +12,11 @@
 #include "editor/CategoryChoice.h"
 #include "editor/ListingEditorStore.h"
 #include "editor/ListingFieldRules.h"
+#include "editor/templates/ListingTemplates.h"
+#include "editor/templates/TemplatesDatabase.h"
 #include "refdata/CategoryPropertyRules.h"
 #include "refdata/CategoryPropertyStore.h"
+#include "refdata/CategoryPropertyText.h"
 #include "refdata/DeliveryTemplates.h"
 #include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ReferenceListLoader.h"
@@ -21,6 +25,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -178,14 +183,74 @@ QString unknownOption(const bq::ReferenceLists& lists, const bq::SelectedPropert
     return {};
 }
 
-int editListing(CliContext& context, std::optional<qint64> listingId)
+// What a template gives a new listing before its Column=value arguments.
+struct TemplateStart {
+    bq::EditorValues values;
+    bq::SelectedPropertyList properties;
+    std::array<QByteArray, bq::PictureSlots> pictures;
+};
+
+// The template `name` ("default": the default one) of the logged-in user applied to a new
+// listing as "Sablon betöltése" applies it; nothing once the reason was printed.
+std::optional<TemplateStart> startFromTemplate(CliContext& context, const QString& name,
+                                               const bq::ReferenceLists& lists)
+{
+    const std::optional<int> user = LoggedInUserId(context);
+    if (!user)
+        return std::nullopt;
+    bq::DatabaseConnection connection(u"cli-templates"_s);
+    if (const bq::Status opened = bq::OpenTemplatesDatabase(connection, context.folders, context.interaction);
+        !opened) {
+        context.fail(opened.errorText());
+        return std::nullopt;
+    }
+    const bq::TemplateStore store(connection.database(), *user);
+    const bq::Result<std::optional<bq::TemplateEntry>> entry
+        = name == u"default"_s ? store.DefaultTemplate() : store.Find(name);
+    if (!entry || !*entry) {
+        context.fail(!entry                     ? entry.errorText()
+                         : name == u"default"_s ? u"Nincs alapértelmezett sablon."_s
+                                                : QString(u"Nincs ilyen sablon: "_s + name));
+        return std::nullopt;
+    }
+    const bq::Result<std::optional<bq::StoredTemplate>> stored = store.Stored((*entry)->id);
+    if (!stored || !*stored) {
+        context.fail(stored ? QString(u"Nincs ilyen sablon: "_s + name) : stored.errorText());
+        return std::nullopt;
+    }
+    const bq::AppliedTemplate applied = bq::ApplyTemplate(**stored, bq::EditorValues{});
+    TemplateStart start{applied.values, {}, {}};
+    if (applied.propertyText)
+        start.properties
+            = bq::PairsOfCategory(lists, applied.values.categoryId, bq::CSPValuesFromText(*applied.propertyText));
+    const bq::TemplateThumbnails thumbnails
+        = bq::TemplatePictureThumbnails(applied, context.folders.dataFile(u"seged.jpg"_s));
+    for (const QString& message : thumbnails.messages)
+        context.err << message << Qt::endl;
+    start.pictures = thumbnails.pictures;
+    return start;
+}
+
+int editListing(CliContext& context, std::optional<qint64> listingId,
+                const std::optional<QString>& templateName = std::nullopt)
 {
     bq::DatabaseConnection connection(u"cli-listing"_s);
     if (!OpenCliDatabase(context, connection, bq::DatabaseKind::Listings))
         return 1;
     const bq::ListingEditorStore store(connection.database());
+    CliCachedLists cached;
+    loadCachedLists(context, cached);
     bq::EditorValues values;
     bq::SelectedPropertyList properties;
+    std::array<QByteArray, bq::PictureSlots> pictures;
+    if (templateName) {
+        std::optional<TemplateStart> start = startFromTemplate(context, *templateName, cached.refdata);
+        if (!start)
+            return 1;
+        values = start->values;
+        properties = start->properties;
+        pictures = start->pictures;
+    }
     if (listingId) {
         const bq::Result<bq::EditedListing> stored = store.GetAllDataFromTable(*listingId);
         if (!stored)
@@ -200,8 +265,6 @@ int editListing(CliContext& context, std::optional<qint64> listingId)
     if (const QString wrong = applyArguments(context.args, values, properties); !wrong.isEmpty())
         return context.fail(wrong);
 
-    CliCachedLists cached;
-    loadCachedLists(context, cached);
     const bq::ReferenceLists& refdata = cached.refdata;
     bq::EditorControlValues controls = bq::ControlValuesOf(values, cached.lists(), QDateTime::currentDateTime());
     const qsizetype position = bq::CategoryTreePosition(refdata, values.categoryId);
@@ -231,7 +294,7 @@ int editListing(CliContext& context, std::optional<qint64> listingId)
             return context.fail(saved.errorText());
         return 0;
     }
-    const bq::Result<qint64> created = store.SaveNewListing(reading.values, categoryProperties);
+    const bq::Result<qint64> created = store.SaveNewListing(reading.values, categoryProperties, pictures);
     if (!created)
         return context.fail(created.errorText());
     context.out << *created << Qt::endl;
@@ -240,6 +303,12 @@ int editListing(CliContext& context, std::optional<qint64> listingId)
 
 int newListing(CliContext& context)
 {
+    if (const qsizetype at = context.args.indexOf(u"--template"_s); at >= 0) {
+        if (at + 1 >= context.args.size())
+            return context.fail(u"Használat: listing new --template NÉV|default [Column=value ...]"_s);
+        const QString templateName = context.takeOption(u"--template"_s);
+        return editListing(context, std::nullopt, templateName);
+    }
     return editListing(context, std::nullopt);
 }
 
@@ -257,8 +326,9 @@ const CliCommandRegistration
                 showListing);
 const CliCommandRegistration newCommand(
     u"listing new"_s,
-    u"listing new [Column=value ...] [csp.ID=value ...]\n"
-    u"                              új aukció, ellenőrizve és mentve, ahogy a szerkesztő teszi; kiírja az azonosítóját"_s,
+    u"listing new [--template NÉV|default] [Column=value ...] [csp.ID=value ...]\n"
+    u"                              új aukció (a sablonból kiindulva), ellenőrizve és mentve, ahogy a szerkesztő\n"
+    u"                              teszi; kiírja az azonosítóját"_s,
     newListing);
 const CliCommandRegistration
     setCommand(u"listing set"_s,

@@ -68,8 +68,8 @@ Result<QStringList> PrepareWorkingCopies(const AppFolders& folders)
         return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
     (void)EnsureShippedDatabases(folders);
     (void)EnsureShippedPreviewTemplate(folders);
-    if (!QFile::exists(folders.workingTemplatesFile()) && !heldByAnotherProgram(folders.workingTemplatesFile()))
-        copyOver(folders.shippedTemplatesFile(), folders.workingTemplatesFile());
+    if (!heldByAnotherProgram(folders.workingTemplatesFile()))
+        (void)EnsureTemplatesCopy(folders);
     QStringList kept;
     const std::pair<QString, QString> emptied[] = {
         {folders.shippedSoldFile(), folders.workingSoldFile()},
@@ -102,6 +102,23 @@ QString KeptCopiesText(const QStringList& keptCopies)
     return u"Az előző futás nem mentett munkapéldányát a program megőrizte; az „Adatbázis betöltése” menüponttal "
            "nyitható meg:\r\n"_s
         + QDir::toNativeSeparators(keptCopies.join(u"\r\n"_s));
+}
+
+Status EnsureTemplatesCopy(const AppFolders& folders)
+{
+    if (QFile::exists(folders.workingTemplatesFile()))
+        return {};
+    if (!QDir().mkpath(folders.dataDir()))
+        return Error{u"Az adatmappa nem hozható létre: "_s + QDir::toNativeSeparators(folders.dataDir())};
+    if (!QFile::exists(folders.shippedTemplatesFile())) {
+        if (Status shipped = EnsureShippedDatabases(folders); !shipped)
+            return shipped;
+    }
+    copyOver(folders.shippedTemplatesFile(), folders.workingTemplatesFile());
+    if (!QFile::exists(folders.workingTemplatesFile()))
+        return Error{u"A sablonok adatbázisa nem hozható létre: "_s
+                     + QDir::toNativeSeparators(folders.workingTemplatesFile())};
+    return {};
 }
 
 } // namespace bq

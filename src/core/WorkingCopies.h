@@ -23,4 +23,8 @@ QString PreviousSessionCopy(const QString& workingCopy);
 // What the start-up tells the seller about the kept copies (empty when none were kept).
 QString KeptCopiesText(const QStringList& keptCopies);
 
+// Lays the templates copy into the data folder when it is missing (a program that does not
+// prepare the other copies, such as the command line, needs only this one).
+Status EnsureTemplatesCopy(const AppFolders& folders);
+
 } // namespace bq

@@ -36,15 +36,17 @@ qint32 DownloadResumePoint::mask() const
     return stored > 0 ? stored : ExpiredListingsOnly;
 }
 
+// A resume point that could not be written only costs a longer next run: listings already
+// present are skipped by their product code, so nothing is doubled or lost.
 void DownloadResumePoint::clear()
 {
-    m_settings.WriteSetting(cursorKey(), QStringLiteral("0"));
+    static_cast<void>(m_settings.WriteSetting(cursorKey(), QStringLiteral("0")));
 }
 
 void DownloadResumePoint::save(qint32 cursor, qint32 mask)
 {
-    m_settings.WriteSetting(maskKey(), QString::number(mask));
-    m_settings.WriteSetting(cursorKey(), QString::number(cursor));
+    static_cast<void>(m_settings.WriteSetting(maskKey(), QString::number(mask)));
+    static_cast<void>(m_settings.WriteSetting(cursorKey(), QString::number(cursor)));
 }
 
 } // namespace bq

@@ -31,7 +31,9 @@ std::optional<QDateTime> LastSoldDownloadTime::read() const
 
 void LastSoldDownloadTime::write(const QDateTime& time)
 {
-    m_settings.WriteSetting(m_key, EncodeBase64Text(FormatDateTimeText(time)));
+    // Not written: the next download asks again from the older time, and the items it already
+    // has are skipped by their code.
+    static_cast<void>(m_settings.WriteSetting(m_key, EncodeBase64Text(FormatDateTimeText(time))));
 }
 
 qint64 LastSoldDownloadTime::sinceSeconds() const

@@ -2,6 +2,7 @@
 
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
+#include "editor/pictures/ListingPictureStore.h"
 #include "refdata/CategoryPropertyStore.h"
 
 #include <QSqlError>
@@ -137,7 +138,8 @@ Status ListingEditorStore::SaveListing(const EditorValues& values,
 }
 
 Result<qint64> ListingEditorStore::SaveNewListing(EditorValues values,
-                                                  const std::optional<SelectedPropertyList>& properties) const
+                                                  const std::optional<SelectedPropertyList>& properties,
+                                                  const std::array<QByteArray, PictureSlots>& pictures) const
 {
     ScopedTransaction transaction(m_database);
     if (!transaction.started())
@@ -148,6 +150,14 @@ Result<qint64> ListingEditorStore::SaveNewListing(EditorValues values,
     values.listingId = insert.lastInsertId().toLongLong();
     if (Status written = writeRow(values, properties); !written)
         return written.error();
+    const ListingPictureStore pictureStore(m_database);
+    for (int slot = 0; slot < PictureSlots; ++slot) {
+        if (pictures.at(slot).isEmpty())
+            continue;
+        if (Status stored = pictureStore.store(values.listingId, QString(PictureColumns[slot]), pictures.at(slot));
+            !stored)
+            return stored.error();
+    }
     if (!transaction.commit())
         return Error{m_database.lastError().text()};
     return values.listingId;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/ListingCodes.h"
 #include "core/Result.h"
 #include "editor/EditorValues.h"
 #include "refdata/SelectedPropertyList.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 namespace bq {
@@ -38,8 +41,10 @@ public:
     // nothing stored on a failure.
     Status SaveListing(const EditorValues& values, const std::optional<SelectedPropertyList>& properties) const;
 
-    // Inserts a new row and saves it as SaveListing does; the new row's ID.
-    Result<qint64> SaveNewListing(EditorValues values, const std::optional<SelectedPropertyList>& properties) const;
+    // Inserts a new row and saves it as SaveListing does, with the non-empty `pictures` in their
+    // picture columns; the new row's ID.
+    Result<qint64> SaveNewListing(EditorValues values, const std::optional<SelectedPropertyList>& properties,
+                                  const std::array<QByteArray, PictureSlots>& pictures = {}) const;
 
     // The fields bound to the row while the seller types: title and subtitle.
     Status StoreNames(qint64 listingId, const QString& name, const QString& subtitle) const;

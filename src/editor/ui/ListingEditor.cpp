@@ -8,10 +8,14 @@
 #include "editor/ListingEditorStore.h"
 #include "editor/ListingFieldRules.h"
 #include "editor/description/ListingDescription.h"
+#include "editor/pictures/ListingPictureStore.h"
+#include "editor/templates/TemplatesDatabase.h"
 #include "editor/ui/DescriptionPage.h"
 #include "editor/ui/ListingDetailsPage.h"
 #include "editor/ui/ListingFeaturesPanel.h"
 #include "editor/ui/PicturePage.h"
+#include "editor/ui/TemplateListWindow.h"
+#include "editor/ui/TemplateNameDialog.h"
 #include "refdata/CategoryOrder.h"
 #include "refdata/CategoryPropertyStore.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -55,6 +59,9 @@ ListingEditor::ListingEditor(bq::AppState& state, QWidget* parent)
     connect(m_form->TreeView1, &QTreeWidget::currentItemChanged, this, &ListingEditor::TreeView1Change);
     connect(m_details, &ListingDetailsPage::featuresRequested, this, [this] { showPage(m_features); });
     connect(m_details, &ListingDetailsPage::deliveryDownloadRequested, this, &ListingEditor::downloadDeliveryTemplates);
+    connect(m_form->Button7, &QPushButton::clicked, this, &ListingEditor::saveAsTemplate);
+    connect(m_form->Button8, &QPushButton::clicked, this, &ListingEditor::loadDefaultTemplate);
+    connect(m_form->Button9, &QPushButton::clicked, this, &ListingEditor::showTemplateList);
 }
 
 ListingEditor::~ListingEditor() = default;
@@ -83,9 +90,28 @@ bool ListingEditor::editListing(qint64 listingId, bool newListing)
     m_values = bq::EditorValues{};
     m_values.listingId = listingId;
     m_newListing = newListing;
+    openTemplates();
     InitilaizeOnShow();
     loadListing();
-    return exec() == QDialog::Accepted;
+    const bool accepted = exec() == QDialog::Accepted;
+    m_templates.reset();
+    m_templatesDatabase.close();
+    return accepted;
+}
+
+void ListingEditor::openTemplates()
+{
+    m_templates.reset();
+    m_templatesDatabase.close();
+    const int userId = m_state.marketplace.session().state().userId;
+    if (userId == 0)
+        return;
+    if (const bq::Status opened = bq::OpenTemplatesDatabase(m_templatesDatabase, m_state.folders, m_state.ui);
+        !opened) {
+        m_state.ui.error(opened.errorText());
+        return;
+    }
+    m_templates.emplace(m_templatesDatabase.database(), userId, bq::TemplatePictureFolder(m_state.folders));
 }
 
 void ListingEditor::InitilaizeOnShow()
@@ -95,8 +121,10 @@ void ListingEditor::InitilaizeOnShow()
     m_properties->ClearCSPControls();
     m_propertiesBuilt = false;
     m_propertiesShown = false;
-    for (QPushButton* templateButton : {m_form->Button7, m_form->Button8, m_form->Button9})
-        templateButton->setEnabled(false);
+    m_templateLoadState = 1;
+    m_form->Button8->setVisible(m_newListing);
+    m_form->Button9->setVisible(m_newListing);
+    UpdateTemplateButtons();
     m_details->buildLists({m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()});
     InitCategoryTree();
     m_page = 1;
@@ -120,18 +148,26 @@ void ListingEditor::loadListing()
     if (stored->complete)
         m_values = stored->values;
     m_form->Button5->setEnabled(stored->complete);
+    if (!stored->complete && m_templates) {
+        const bq::Result<std::optional<bq::StoredTemplate>> loaded = m_templates->store().LoadedTemplate();
+        if (loaded && *loaded) {
+            m_templateLoadState = 2;
+            applyLoadedTemplate();
+            return;
+        }
+    }
     SetFields(m_values, stored->complete);
     m_description->setListing(m_values.listingId, m_values.description);
     m_description->LoadDescriptionView();
     m_description->setToolbarEnabled(false);
 }
 
-void ListingEditor::SetFields(const bq::EditorValues& values, bool complete)
+void ListingEditor::SetFields(const bq::EditorValues& values, bool showStoredProperties)
 {
     m_form->DBEdit5->setText(values.name);
     m_form->DBEdit1->setText(values.subtitle);
     ShowCategoryOnTree(values.categoryId);
-    if (complete && categoryHasProperties()) {
+    if (showStoredProperties && categoryHasProperties()) {
         buildPropertyControls();
         const bq::Result<bq::SelectedPropertyList> stored
             = bq::CategoryPropertyStore(m_state.databases.listings().database()).GetCspFromTable(values.listingId);
@@ -420,11 +456,13 @@ void ListingEditor::ButtonSaveClick()
         return;
     }
     m_values = *values;
+    ResetLoadedTemplate();
     accept();
 }
 
 void ListingEditor::reject()
 {
+    ResetLoadedTemplate();
     const bq::Status discarded
         = bq::ListingEditorStore(m_state.databases.listings().database()).DiscardIncomplete(m_values.listingId);
     if (!discarded)
@@ -447,4 +485,147 @@ void ListingEditor::downloadDeliveryTemplates()
     if (auto* handlers = parentWidget() ? parentWidget()->findChild<MarketplaceMenuHandlers*>() : nullptr)
         handlers->DownloadDeliveryTemplates();
     m_details->CreateDeliveryCombo(m_state.marketplace.deliveryTemplates());
+}
+
+void ListingEditor::UpdateTemplateButtons()
+{
+    m_form->Button7->setEnabled(m_templates.has_value());
+    bool hasDefault = false;
+    bool hasAny = false;
+    if (m_templates) {
+        const bq::Result<std::optional<bq::TemplateEntry>> defaultTemplate = m_templates->store().DefaultTemplate();
+        const bq::Result<qint64> count = m_templates->store().Count();
+        hasDefault = defaultTemplate && defaultTemplate->has_value();
+        hasAny = count && *count > 0;
+    }
+    m_form->Button8->setEnabled(hasDefault);
+    m_form->Button9->setEnabled(hasAny);
+}
+
+void ListingEditor::ResetLoadedTemplate()
+{
+    if (!m_templates || m_templateLoadState != 1)
+        return;
+    if (const bq::Status reset = m_templates->store().ResetLoadedTemplate(); !reset)
+        m_state.ui.error(reset.errorText());
+}
+
+TemplateNameDialog& ListingEditor::templateNameDialog()
+{
+    if (auto* shared = parentWidget() ? parentWidget()->findChild<TemplateNameDialog*>() : nullptr)
+        return *shared;
+    if (!m_ownNameDialog)
+        m_ownNameDialog = new TemplateNameDialog(this);
+    return *m_ownNameDialog;
+}
+
+TemplateListWindow& ListingEditor::templateListWindow()
+{
+    if (auto* shared = parentWidget() ? parentWidget()->findChild<TemplateListWindow*>() : nullptr)
+        return *shared;
+    if (!m_ownListWindow)
+        m_ownListWindow = new TemplateListWindow(this);
+    return *m_ownListWindow;
+}
+
+bq::SelectedPropertyList ListingEditor::propertiesForTemplate(qint32 categoryId)
+{
+    if (categoryHasProperties()) {
+        buildPropertyControls();
+        if (const std::optional<bq::SelectedPropertyList> entered
+            = m_properties->CollectCSPValues(selectedCategoryPosition()))
+            return *entered;
+    }
+    if (categoryId == 0)
+        return {};
+    const bq::Result<bq::SelectedPropertyList> stored
+        = bq::CategoryPropertyStore(m_state.databases.listings().database()).GetCspFromTable(m_values.listingId);
+    return stored ? *stored : bq::SelectedPropertyList{};
+}
+
+void ListingEditor::saveAsTemplate()
+{
+    if (!m_templates)
+        return;
+    const std::optional<QString> name = templateNameDialog().askName(*m_templates, m_state.ui, QString());
+    if (!name)
+        return;
+    if (m_page == 2)
+        leaveDescriptionPage();
+    // The category messages may appear; the template is saved regardless, without a category.
+    const qint32 category = GetCategoryFromTree().value_or(0);
+    const bq::EditorLists lists{m_state.refdata, m_state.warranty, m_state.marketplace.deliveryTemplates()};
+    bq::TemplateSource source;
+    source.values = bq::ReadListingFields(m_values, controlValues(category), lists).values;
+    source.properties = propertiesForTemplate(category);
+    const bq::ListingPictureStore pictures(m_state.databases.listings().database());
+    for (int slot = 0; slot < bq::PictureSlots; ++slot) {
+        const bq::Result<QByteArray> jpeg = pictures.load(m_values.listingId, QString(bq::PictureColumns[slot]));
+        if (jpeg)
+            source.pictures[slot] = *jpeg;
+    }
+    if (const bq::Result<qint64> saved = m_templates->Save(*name, source); !saved)
+        m_state.ui.error(saved.errorText());
+    UpdateTemplateButtons();
+}
+
+void ListingEditor::loadDefaultTemplate()
+{
+    if (!m_templates)
+        return;
+    ResetLoadedTemplate();
+    if (const bq::Status marked = m_templates->store().MarkDefaultLoaded(); !marked) {
+        m_state.ui.error(marked.errorText());
+        return;
+    }
+    applyLoadedTemplate();
+}
+
+void ListingEditor::showTemplateList()
+{
+    if (!m_templates)
+        return;
+    const bool loaded = templateListWindow().showTemplates(*m_templates, m_state.ui, templateNameDialog());
+    if (!loaded) {
+        UpdateTemplateButtons();
+        return;
+    }
+    // The opening again: it finds the template marked loaded and applies it.
+    m_values = bq::EditorValues{.listingId = m_values.listingId};
+    InitilaizeOnShow();
+    loadListing();
+}
+
+void ListingEditor::applyLoadedTemplate()
+{
+    // Called with state 2 from the opening, which found the template already marked.
+    m_templateLoadState = 1;
+    const bq::Result<std::optional<bq::StoredTemplate>> loaded = m_templates->store().LoadedTemplate();
+    if (!loaded) {
+        m_state.ui.error(loaded.errorText());
+        return;
+    }
+    if (!*loaded)
+        return;
+    const bq::AppliedTemplate applied = bq::ApplyTemplate(**loaded, m_values);
+    const bq::TemplateThumbnails thumbnails
+        = bq::TemplatePictureThumbnails(applied, m_state.folders.dataFile(u"seged.jpg"_s));
+    for (const QString& message : thumbnails.messages)
+        m_state.ui.error(message);
+    const bq::Status stored = bq::StoreTemplateOnListing(m_state.databases.listings().database(), m_state.refdata,
+                                                         applied, thumbnails.pictures);
+    if (!stored) {
+        m_state.ui.error(stored.errorText());
+        return;
+    }
+    m_values = applied.values;
+    // The properties the template stored for its category are shown from the listing's rows.
+    m_properties->ClearCSPControls();
+    m_propertiesBuilt = false;
+    SetFields(m_values, true);
+    m_description->setListing(m_values.listingId, m_values.description);
+    m_description->LoadDescriptionView();
+    m_description->setToolbarEnabled(false);
+    m_pictures->ClearPictureSlots();
+    m_pictures->ShowAllPictures();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/DatabaseConnection.h"
 #include "editor/EditorValues.h"
+#include "editor/templates/ListingTemplates.h"
 
 #include <QDialog>
 
@@ -13,6 +15,8 @@ class PicturePage;
 class ListingDetailsPage;
 class ListingFeaturesPanel;
 class QTreeWidgetItem;
+class TemplateListWindow;
+class TemplateNameDialog;
 
 namespace Ui {
 class ListingEditor;
@@ -43,6 +47,8 @@ public:
     bool isNewListing() const { return m_newListing; }
     // The wizard page, 1 to 4.
     int page() const { return m_page; }
+    // 1: normal; 2: a template marked loaded is being applied.
+    int templateLoadState() const { return m_templateLoadState; }
     DescriptionPage* descriptionPage() const { return m_description; }
     PicturePage* picturePage() const { return m_pictures; }
 
@@ -57,7 +63,18 @@ private:
     void setCaptions();
     void InitilaizeOnShow();
     void loadListing();
-    void SetFields(const bq::EditorValues& values, bool complete);
+    void SetFields(const bq::EditorValues& values, bool showStoredProperties);
+
+    void openTemplates();
+    void UpdateTemplateButtons();
+    void ResetLoadedTemplate();
+    void saveAsTemplate();
+    void loadDefaultTemplate();
+    void showTemplateList();
+    void applyLoadedTemplate();
+    bq::SelectedPropertyList propertiesForTemplate(qint32 categoryId);
+    TemplateNameDialog& templateNameDialog();
+    TemplateListWindow& templateListWindow();
 
     void InitCategoryTree();
     void ShowCategoryOnTree(qint32 categoryId);
@@ -97,4 +114,11 @@ private:
     qsizetype m_boldNode = -1;
     bool m_propertiesBuilt = false;
     bool m_propertiesShown = false;
+
+    // The logged-in user's templates while the editor is shown (none: nobody is logged in).
+    bq::DatabaseConnection m_templatesDatabase{QStringLiteral("editor-templates")};
+    std::optional<bq::ListingTemplates> m_templates;
+    int m_templateLoadState = 1;
+    TemplateNameDialog* m_ownNameDialog = nullptr;
+    TemplateListWindow* m_ownListWindow = nullptr;
 };
