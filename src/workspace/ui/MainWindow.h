@@ -9,6 +9,7 @@
 class ColumnChooser;
 class DataGrid;
 class ListingCommands;
+class UploadCommands;
 class ListingDisplays;
 class ListingSearch;
 enum class GridMenuEntry;
@@ -70,6 +71,7 @@ public:
     ListingDisplays& displays() const { return *m_displays; }
     SoldItemsView& soldView() const { return *m_sold; }
     ListingCommands& commands() const { return *m_commands; }
+    UploadCommands& uploadCommands() const { return *m_uploadCommands; }
 
     // DatabaseFilesListener
     void listingsAboutToClose() override;
@@ -121,6 +123,7 @@ private:
     ListingDisplays* m_displays = nullptr;
     SoldItemsView* m_sold = nullptr;
     ListingCommands* m_commands = nullptr;
+    UploadCommands* m_uploadCommands = nullptr;
     ListingSearch* m_search = nullptr;
     ColumnChooser* m_columns = nullptr;
     SearchFrame* m_searchFrame = nullptr;
