@@ -1,6 +1,9 @@
 #include "workspace/ui/ApplicationWindows.h"
 
+#include "appstate/AppState.h"
+
 #include "bulk/ui/BulkModificationWindow.h"
+#include "core/ErrorList.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/UnusedEmptyWindow.h"
@@ -28,7 +31,7 @@ ApplicationWindows ApplicationWindows::Create(bq::AppState& state)
     w.webServiceModule = new WebServiceModule(w.mainWindow);
     w.loginDialog = new LoginDialog(w.mainWindow);
     w.listingEditor = new ListingEditor(state, w.mainWindow);
-    w.errorListWindow = new ErrorListWindow(w.mainWindow);
+    w.errorListWindow = new ErrorListWindow(bq::CurrentErrorList(), state.ui, w.mainWindow);
     w.progressWindow = new ProgressWindow(w.mainWindow);
     w.unusedEmptyWindow = new UnusedEmptyWindow(w.mainWindow);
     w.columnChooserDialog = new ColumnChooserDialog(w.mainWindow);
