@@ -69,6 +69,8 @@ std::optional<UploadReport> UploadFlow::Upload()
             = m_state.ui.confirm(UploadTexts::resendUnknownQuestion(static_cast<int>(unknown->size())));
 
     m_state.ui.setBusy(true);
+    ErrorList& errors = CurrentErrorList();
+    errors.clear();
     const Result<UploadReport> report
         = run.run(*workingSet, static_cast<int>(selection.size()), settings,
                   [this](int handled, int total) { m_view.listingHandled(handled, total); });
@@ -79,15 +81,17 @@ std::optional<UploadReport> UploadFlow::Upload()
         m_view.reloadLists();
         return std::nullopt;
     }
-    finish(*report, stagger.shutDown);
+    for (const ErrorListLine& line : report->lines)
+        errors.append(line.lineNo, line.text);
+    finish(errors, stagger.shutDown);
     return *report;
 }
 
-void UploadFlow::finish(const UploadReport& report, bool shutDown)
+void UploadFlow::finish(const ErrorList& errors, bool shutDown)
 {
-    if (!report.lines.isEmpty()) {
+    if (!errors.isEmpty()) {
         if (!shutDown)
-            m_view.showErrorList(report.lines);
+            m_view.showErrorList(errors);
         else if (!m_shutdown.shutDown(ComputerName(), UploadTexts::shutDownMessage(), 30, true, false))
             m_state.ui.showMessage({UserInteraction::Icon::Error, u"Hiba"_s, UploadTexts::shutDownFailed(), {u"Ok"_s}});
     }

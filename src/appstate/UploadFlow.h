@@ -38,7 +38,7 @@ public:
     // After the last listing: the application title back to normal.
     virtual void runFinished() = 0;
     // The error list of the run, in its upload caption.
-    virtual void showErrorList(const QList<UploadLine>& lines) = 0;
+    virtual void showErrorList(const ErrorList& list) = 0;
     // The lists touched by the run are read again.
     virtual void reloadLists() = 0;
 };
@@ -61,7 +61,7 @@ public:
 private:
     // The working set after the confirmed fee window; nothing when the upload is not to go on.
     std::optional<QList<qint64>> confirmedWorkingSet(const QList<qint64>& selection, bool uploadForm);
-    void finish(const UploadReport& report, bool shutDown);
+    void finish(const ErrorList& errors, bool shutDown);
 
     AppState& m_state;
     UploadView& m_view;

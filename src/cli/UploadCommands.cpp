@@ -63,7 +63,11 @@ public:
             ids.append(line.id);
         return ids;
     }
-    QString orderClause() override { return bq::HungarianOrderClause(u"ProductName"_s); }
+    QString orderClause() override
+    {
+        bq::InstallHungarianOrder(m_state.databases.listings().database());
+        return bq::HungarianOrderClause(u"ProductName"_s);
+    }
     bool showFees(const QString& message, bool uploadForm) override
     {
         m_feesShown = true;
@@ -75,9 +79,9 @@ public:
     bq::StaggerChoice chooseStagger() override { return {m_stagger, false}; }
     void listingHandled(int, int) override { }
     void runFinished() override { }
-    void showErrorList(const QList<bq::UploadLine>& lines) override
+    void showErrorList(const bq::ErrorList& list) override
     {
-        for (const bq::UploadLine& line : lines)
+        for (const bq::ErrorListLine& line : list.lines())
             m_context.out << line.lineNo << ". sorban - " << line.text << Qt::endl;
     }
     void reloadLists() override { }

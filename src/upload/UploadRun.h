@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ErrorList.h"
 #include "core/Result.h"
 
 #include <QList>
@@ -15,16 +16,10 @@ class MarlioServerPort;
 class UserInteraction;
 struct UploadListing;
 
-// One line of the error list an upload run leaves: the listing's position in the run (from 1)
-// and what became of it.
-struct UploadLine {
-    int lineNo = 0;
-    QString text;
-};
-
-// What one run did.
+// What one run did: the lines of its error list (the listing's position in the run, from 1, and
+// what became of it) and the counts.
 struct UploadReport {
-    QList<UploadLine> lines;
+    QList<ErrorListLine> lines;
     int accepted = 0;
     int refused = 0; // the marketplace answered no, or the call failed before reaching it
     int unknown = 0; // sent without an answer: may be on the marketplace

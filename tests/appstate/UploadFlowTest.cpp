@@ -1,6 +1,6 @@
 #include "appstate/UploadFlow.h"
 #include "appstate/AppState.h"
-#include "core/EmptyDatabases.h"
+#include "core/ErrorList.h"
 #include "core/MessageTable.h"
 #include "core/ScriptedInteraction.h"
 #include "service/LoginSession.h"
@@ -60,10 +60,10 @@ public:
             duringRun();
     }
     void runFinished() override { titles.append(u"BrontalQor"_s); }
-    void showErrorList(const QList<bq::UploadLine>& lines) override
+    void showErrorList(const bq::ErrorList& list) override
     {
         ++errorListShown;
-        errorList = lines;
+        errorList = list.lines();
     }
     void reloadLists() override { ++reloads; }
 
@@ -76,7 +76,7 @@ public:
     int staggerShown = 0;
     QStringList titles;
     int errorListShown = 0;
-    QList<bq::UploadLine> errorList;
+    QList<bq::ErrorListLine> errorList;
     int reloads = 0;
 };
 
@@ -102,7 +102,11 @@ protected:
         ASSERT_TRUE(db.created);
         listings = std::make_unique<UploadableListings>(db, sim);
         state = std::make_unique<bq::AppState>(test.folders, ui, sim.baseUrl());
+        seeded = sim.lastProductId(u"demo"_s);
     }
+
+    // The listings the test sent to the marketplace.
+    QList<MarlioSimProcess::Listing> sent() const { return sim.listingsAfter(u"demo"_s, seeded); }
 
     // Hands the listings file over to the program's state and runs the upload on it.
     std::optional<bq::UploadReport> upload()
@@ -124,6 +128,7 @@ protected:
     DemoLoginView login;
     RecordingUploadView view;
     FakeShutdown shutdown;
+    int seeded = 0;
 };
 
 TEST_F(UploadFlowTest, OneListingGoesWithoutTheStaggerDialogAndEndsInTheErrorList)
@@ -137,6 +142,7 @@ TEST_F(UploadFlowTest, OneListingGoesWithoutTheStaggerDialogAndEndsInTheErrorLis
     ASSERT_EQ(view.errorListShown, 1);
     ASSERT_EQ(view.errorList.size(), 1);
     EXPECT_TRUE(view.errorList.at(0).text.contains(u" termékkód: "_s));
+    EXPECT_EQ(bq::CurrentErrorList().lines().size(), 1) << "the program's error list holds the run's lines";
     EXPECT_EQ(view.titles, (QStringList{u"Upload: - 1\\1"_s, u"BrontalQor"_s}));
     EXPECT_EQ(view.reloads, 1);
     EXPECT_TRUE(shutdown.calls.isEmpty());
@@ -172,7 +178,7 @@ TEST_F(UploadFlowTest, DeclinedFeesSendNothing)
     view.confirmFees = false;
     EXPECT_FALSE(upload().has_value());
     EXPECT_EQ(view.staggerShown, 0);
-    EXPECT_TRUE(sim.listings(u"demo"_s).isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(UploadFlowTest, AnUploadClickedWhileOneRunsStartsNothing)
@@ -186,7 +192,7 @@ TEST_F(UploadFlowTest, AnUploadClickedWhileOneRunsStartsNothing)
     const auto report = upload();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(nestedStarted, 0);
-    EXPECT_EQ(sim.listings(u"demo"_s).size(), 2);
+    EXPECT_EQ(sent().size(), 2);
 }
 
 TEST_F(UploadFlowTest, ListingsWithAnUnknownOutcomeAreSentAgainOnlyWhenTheSellerSaysSo)
@@ -201,13 +207,13 @@ TEST_F(UploadFlowTest, ListingsWithAnUnknownOutcomeAreSentAgainOnlyWhenTheSeller
     ASSERT_TRUE(declined.has_value());
     EXPECT_EQ(declined->skipped, 1);
     EXPECT_EQ(ui.messages().last().text, bq::UploadTexts::resendUnknownQuestion(1));
-    EXPECT_EQ(sim.listings(u"demo"_s).size(), 1);
+    EXPECT_EQ(sent().size(), 1);
 
     ui.queueAnswer(u"Igen"_s);
     const auto resent = upload();
     ASSERT_TRUE(resent.has_value());
     EXPECT_EQ(resent->accepted, 1);
-    EXPECT_EQ(sim.listings(u"demo"_s).size(), 2);
+    EXPECT_EQ(sent().size(), 2);
 }
 
 TEST_F(UploadFlowTest, TheFeeWindowAloneHasNoUploadButton)
@@ -218,7 +224,7 @@ TEST_F(UploadFlowTest, TheFeeWindowAloneHasNoUploadButton)
     bq::UploadFlow(*state, view, login, shutdown).EstimateFees();
     EXPECT_FALSE(view.uploadForm);
     EXPECT_TRUE(view.feeMessage.contains(u"Összesen: "_s));
-    EXPECT_TRUE(sim.listings(u"demo"_s).isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 } // namespace

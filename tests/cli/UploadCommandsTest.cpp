@@ -27,7 +27,11 @@ protected:
         vase = listings.add(u"Váza"_s);
         bowl = listings.add(u"Tál"_s);
         db.connection.close();
+        seeded = sim.lastProductId(u"demo"_s);
     }
+
+    // The listings the test sent to the marketplace.
+    QList<MarlioSimProcess::Listing> sent() const { return sim.listingsAfter(u"demo"_s, seeded); }
 
     QStringList global(bool withLogin) const
     {
@@ -42,8 +46,9 @@ protected:
     }
     QString state(qint64 id)
     {
-        if (!db.connection.isOpen())
+        if (!db.connection.isOpen()) {
             EXPECT_TRUE(db.connection.open(db.path).ok());
+        }
         const QString value = db.value(id, u"Uploaded"_s).toString();
         db.connection.close();
         return value;
@@ -54,6 +59,7 @@ protected:
     MarlioSimProcess sim;
     qint64 vase = 0;
     qint64 bowl = 0;
+    int seeded = 0;
 };
 
 TEST_F(UploadCommandsTest, FeesUseTheUserFeatureOnlyWhenLoggedIn)
@@ -78,16 +84,16 @@ TEST_F(UploadCommandsTest, UploadSendsOnlyWithYes)
     EXPECT_EQ(asked.exitCode, 1);
     EXPECT_TRUE(asked.out.contains(u"Összesen: "_s));
     EXPECT_TRUE(asked.err.contains(u"--yes"_s));
-    EXPECT_TRUE(sim.listings(u"demo"_s).isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 
-    const ProgramRun sent = cli({u"upload"_s, u"--stagger"_s, u"5"_s, u"--yes"_s});
-    EXPECT_EQ(sent.exitCode, 0) << sent.err.toStdString();
-    const QList<MarlioSimProcess::Listing> onSim = sim.listings(u"demo"_s);
+    const ProgramRun uploaded = cli({u"upload"_s, u"--stagger"_s, u"5"_s, u"--yes"_s});
+    EXPECT_EQ(uploaded.exitCode, 0) << uploaded.err.toStdString();
+    const QList<MarlioSimProcess::Listing> onSim = sent();
     ASSERT_EQ(onSim.size(), 2);
     // In title order: "Tál" before "Váza".
-    EXPECT_TRUE(sent.out.contains(u"1. sorban - A termék sikeresen feltöltésre került. termékkód: "_s
-                                  + QString::number(onSim.at(0).productId) + u'\n'))
-        << sent.out.toStdString();
+    EXPECT_TRUE(uploaded.out.contains(u"1. sorban - A termék sikeresen feltöltésre került. termékkód: "_s
+                                      + QString::number(onSim.at(0).productId) + u'\n'))
+        << uploaded.out.toStdString();
     EXPECT_EQ(onSim.at(0).sellerId, bowl);
     EXPECT_EQ(state(vase), u"a"_s);
     EXPECT_EQ(state(bowl), u"a"_s);
@@ -106,9 +112,9 @@ TEST_F(UploadCommandsTest, AProgramKilledMidCallDoesNotSendTheListingAgainUnaske
     // The marketplace has carried the call out and holds back its answer: the program is killed.
     QElapsedTimer waited;
     waited.start();
-    while (sim.listings(u"demo"_s).isEmpty() && waited.elapsed() < 60000)
+    while (sent().isEmpty() && waited.elapsed() < 60000)
         QThread::msleep(100);
-    ASSERT_EQ(sim.listings(u"demo"_s).size(), 1) << running.readAllStandardError().toStdString();
+    ASSERT_EQ(sent().size(), 1) << running.readAllStandardError().toStdString();
     running.kill();
     running.waitForFinished();
     ASSERT_TRUE(sim.clearFaults());
@@ -117,13 +123,13 @@ TEST_F(UploadCommandsTest, AProgramKilledMidCallDoesNotSendTheListingAgainUnaske
     EXPECT_TRUE(next.out.contains(u"1. sorban - "_s + bq::UploadTexts::skippedUnknownOutcome() + u'\n')
                 || next.out.contains(u"2. sorban - "_s + bq::UploadTexts::skippedUnknownOutcome() + u'\n'))
         << next.out.toStdString();
-    EXPECT_EQ(sim.listings(u"demo"_s).size(), 2) << "only the other listing was sent";
+    EXPECT_EQ(sent().size(), 2) << "only the other listing was sent";
     EXPECT_EQ(state(vase), u"c"_s);
     EXPECT_EQ(state(bowl), u"a"_s);
 
     const ProgramRun resent = cli({u"upload"_s, u"--resend-unknown"_s, u"--yes"_s});
     EXPECT_EQ(resent.exitCode, 0) << resent.out.toStdString() << resent.err.toStdString();
-    EXPECT_EQ(sim.listings(u"demo"_s).size(), 3);
+    EXPECT_EQ(sent().size(), 3);
     EXPECT_EQ(state(vase), u"a"_s);
 }
 

@@ -101,6 +101,19 @@ QList<MarlioSimProcess::Listing> MarlioSimProcess::listings(const QString& user)
     return listings;
 }
 
+QList<MarlioSimProcess::Listing> MarlioSimProcess::listingsAfter(const QString& user, int productId) const
+{
+    QList<Listing> after = listings(user);
+    after.removeIf([productId](const Listing& listing) { return listing.productId <= productId; });
+    return after;
+}
+
+int MarlioSimProcess::lastProductId(const QString& user) const
+{
+    const QList<Listing> all = listings(user);
+    return all.isEmpty() ? 0 : all.last().productId;
+}
+
 bool MarlioSimProcess::clearFaults()
 {
     return request("DELETE", u"/admin/faults"_s).status == 200;

@@ -40,6 +40,9 @@ public:
         QString title;
     };
     QList<Listing> listings(const QString& user) const;
+    // Those that came after the listing `productId` (the seed data's listings left out).
+    QList<Listing> listingsAfter(const QString& user, int productId) const;
+    int lastProductId(const QString& user) const;
 
     // A blocking HTTP request to the sim: the status (0 when no answer) and the body.
     struct Reply {

@@ -28,7 +28,11 @@ protected:
         ASSERT_TRUE(sim.start()) << sim.lastOutput().toStdString();
         listings = std::make_unique<UploadableListings>(db, sim);
         ASSERT_NE(listings->category(), 0);
+        seeded = sim.lastProductId(u"demo"_s);
     }
+
+    // The listings the test sent to the marketplace.
+    QList<MarlioSimProcess::Listing> sent() const { return sim.listingsAfter(u"demo"_s, seeded); }
 
     bq::UploadReport upload(const QList<qint64>& ids, bq::UploadSettings settings = {},
                             std::chrono::milliseconds timeout = 30s)
@@ -48,7 +52,7 @@ protected:
     QList<int> sellerIdsOnSim() const
     {
         QList<int> ids;
-        for (const MarlioSimProcess::Listing& listing : sim.listings(u"demo"_s))
+        for (const MarlioSimProcess::Listing& listing : sent())
             ids.append(listing.sellerId);
         return ids;
     }
@@ -59,6 +63,7 @@ protected:
     MarlioSimProcess sim;
     std::unique_ptr<UploadableListings> listings;
     bq::ScriptedInteraction ui;
+    int seeded = 0;
 };
 
 TEST_F(UploadRunTest, AcceptedListingsAreMarkedUploadedAndListedWithTheirProductCode)
@@ -71,7 +76,7 @@ TEST_F(UploadRunTest, AcceptedListingsAreMarkedUploadedAndListedWithTheirProduct
     const bq::UploadReport report = upload({vase, done, refused});
 
     ASSERT_EQ(report.lines.size(), 2) << "the uploaded listing is passed over without a line";
-    const QList<MarlioSimProcess::Listing> onSim = sim.listings(u"demo"_s);
+    const QList<MarlioSimProcess::Listing> onSim = sent();
     ASSERT_EQ(onSim.size(), 1);
     EXPECT_EQ(onSim.at(0).sellerId, vase);
     EXPECT_EQ(onSim.at(0).title, u"Váza"_s);
@@ -107,7 +112,7 @@ TEST_F(UploadRunTest, AFailedCallCarriesItsErrorTextAndLeavesTheListingToSendAga
         << failed.lines.at(0).text.toStdString();
     EXPECT_EQ(state(id), u"c"_s);
     EXPECT_TRUE(marked({id}).isEmpty()) << "a refused call has a known outcome";
-    EXPECT_TRUE(sim.listings(u"demo"_s).isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 
     const bq::UploadReport again = upload({id});
     EXPECT_TRUE(again.everySentAccepted());
@@ -132,7 +137,7 @@ TEST_F(UploadRunTest, AnUnreadableStartTimeIsNotSent)
     ASSERT_EQ(report.lines.size(), 1);
     EXPECT_EQ(report.lines.at(0).text, bq::UploadTexts::unreadableStartTime(u"jövő kedd"_s));
     EXPECT_FALSE(report.everySentAccepted());
-    EXPECT_TRUE(sim.listings(u"demo"_s).isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 // The call is carried out on the marketplace but its answer never arrives: the listing is not

@@ -76,6 +76,7 @@ QList<qint64> UploadCommands::waitingSelection()
 
 QString UploadCommands::orderClause()
 {
+    bq::InstallHungarianOrder(m_state.databases.listings().database());
     return bq::HungarianOrderClause(m_displays.sortState().defaultOrder());
 }
 
@@ -102,15 +103,11 @@ void UploadCommands::runFinished()
     QApplication::setApplicationDisplayName(QString(bq::ApplicationTitle));
 }
 
-void UploadCommands::showErrorList(const QList<bq::UploadLine>& lines)
+void UploadCommands::showErrorList(const bq::ErrorList&)
 {
-    auto* window = m_mainWindow->findChild<ErrorListWindow*>();
-    if (!window)
-        return;
-    (void)lines;
-    window->setWindowTitle(bq::UploadTexts::errorListCaption());
-    window->exec();
-    window->setWindowTitle(QStringLiteral("Hibalista"));
+    // The window shows the program's one error list, which the run has just filled.
+    if (auto* window = m_mainWindow->findChild<ErrorListWindow*>())
+        window->showList(bq::UploadTexts::errorListCaption());
 }
 
 void UploadCommands::reloadLists()

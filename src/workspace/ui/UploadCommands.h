@@ -36,7 +36,7 @@ public:
     bq::StaggerChoice chooseStagger() override;
     void listingHandled(int handled, int total) override;
     void runFinished() override;
-    void showErrorList(const QList<bq::UploadLine>& lines) override;
+    void showErrorList(const bq::ErrorList& list) override;
     void reloadLists() override;
 
 private:

@@ -66,6 +66,8 @@ private Q_SLOTS:
         });
         QCOMPARE(program.start(), bq::StartupOutcome::Running);
         program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(1);
+        const int seeded = m_sim.lastProductId(u"demo"_s);
+        program.grid(u"DBGrid3"_s)->selectAll();
 
         QString feeText;
         bool cancelShown = false;
@@ -96,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(errorListTitle, u"Hibalista feltöltéskor"_s);
         QVERIFY2(errorListText.contains(u"1. sorban - A termék sikeresen feltöltésre került. termékkód: "_s),
                  qPrintable(errorListText));
-        QCOMPARE(m_sim.listings(u"demo"_s).size(), 2);
+        QCOMPARE(m_sim.listingsAfter(u"demo"_s, seeded).size(), 2);
         QCOMPARE(QApplication::applicationDisplayName(), u"BrontalQor"_s);
         QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid4"_s), u"ProductName"_s),
                  (QStringList{u"Tál"_s, u"Váza"_s}));
