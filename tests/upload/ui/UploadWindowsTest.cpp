@@ -100,9 +100,10 @@ private Q_SLOTS:
                  qPrintable(errorListText));
         QCOMPARE(m_sim.listingsAfter(u"demo"_s, seeded).size(), 2);
         QCOMPARE(QApplication::applicationDisplayName(), u"BrontalQor"_s);
+        QVERIFY(DesktopProgramFixture::column(program.grid(u"DBGrid3"_s), u"ProductName"_s).isEmpty());
+        program.find<QTabWidget>(u"TabControl2"_s)->setCurrentIndex(2);
         QCOMPARE(DesktopProgramFixture::column(program.grid(u"DBGrid4"_s), u"ProductName"_s),
                  (QStringList{u"Tál"_s, u"Váza"_s}));
-        QVERIFY(DesktopProgramFixture::column(program.grid(u"DBGrid3"_s), u"ProductName"_s).isEmpty());
     }
 
     void theFeeWindowAloneOffersNoCancelAndEscClosesIt()
