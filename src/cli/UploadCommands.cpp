@@ -56,6 +56,7 @@ public:
     {
         if (!m_ids.isEmpty())
             return m_ids;
+        bq::InstallHungarianOrder(m_state.databases.listings().database());
         const auto waiting = bq::ReadListingLines(m_state.databases.listings(), bq::TabWaiting, std::nullopt,
                                                   bq::HungarianOrderClause(u"ProductName"_s));
         QList<qint64> ids;
