@@ -9,9 +9,10 @@ namespace sim {
 namespace {
 
 const QList<std::pair<QString, Fault::Kind>> KindNames = {
-    {u"delay"_s, Fault::Kind::Delay},         {u"timeout"_s, Fault::Kind::Timeout},
-    {u"http500"_s, Fault::Kind::Http500},     {u"fault"_s, Fault::Kind::SoapFault},
-    {u"malformed"_s, Fault::Kind::Malformed}, {u"drop"_s, Fault::Kind::Drop},
+    {u"delay"_s, Fault::Kind::Delay},          {u"timeout"_s, Fault::Kind::Timeout},
+    {u"http500"_s, Fault::Kind::Http500},      {u"fault"_s, Fault::Kind::SoapFault},
+    {u"malformed"_s, Fault::Kind::Malformed},  {u"drop"_s, Fault::Kind::Drop},
+    {u"drop-after"_s, Fault::Kind::DropAfter}, {u"delay-after"_s, Fault::Kind::DelayAfter},
 };
 
 std::optional<Fault> ParseEntry(const QString& entry)
@@ -36,7 +37,7 @@ std::optional<Fault> ParseEntry(const QString& entry)
         fault.milliseconds = kindAndValue.at(1).toInt(&ok);
         if (!ok || fault.milliseconds < 0)
             return std::nullopt;
-    } else if (fault.kind == Fault::Kind::Delay) {
+    } else if (fault.kind == Fault::Kind::Delay || fault.kind == Fault::Kind::DelayAfter) {
         return std::nullopt;
     }
     if (parts.size() == 3) {

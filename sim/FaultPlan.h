@@ -9,18 +9,23 @@ namespace sim {
 
 // Faults injected into the next calls of an operation, for tests. A plan is written as
 // comma-separated entries OPERATION:KIND[=MILLISECONDS][:COUNT], for example
-//   doupload:fault:2,getversions:delay=300,*:drop:1,wsdl:http500
+//   doupload:fault:2,getversions:delay=300,*:drop:1,wsdl:http500,doupload:drop-after
 // OPERATION is an operation name, "wsdl" (the service description) or "*" (any of them); COUNT
-// is how many calls the entry hits (default 1, "0" = every call).
+// is how many calls the entry hits (default 1, "0" = every call). Only the kinds marked
+// "carried out" perform the operation (a listing sent then exists on the service).
 struct Fault {
     enum class Kind {
-        Delay,     // answer normally after the given milliseconds
-        Timeout,   // never answer; the connection stays open
-        Http500,   // HTTP 500 with a plain-text body
-        SoapFault, // HTTP 500 with a SOAP Fault
-        Malformed, // HTTP 200 with a broken XML body
-        Drop       // close the connection without an answer
+        Delay,      // wait the given milliseconds, then carry the call out and answer
+        Timeout,    // never answer; the connection stays open
+        Http500,    // HTTP 500 with a plain-text body
+        SoapFault,  // HTTP 500 with a SOAP Fault
+        Malformed,  // carried out; HTTP 200 with a broken XML body
+        Drop,       // close the connection without an answer
+        DropAfter,  // carried out; then the connection is closed without an answer
+        DelayAfter, // carried out; the answer follows after the given milliseconds
     };
+    // Whether the operation is performed before the fault shows.
+    bool carriesOut() const { return kind == Kind::Malformed || kind == Kind::DropAfter || kind == Kind::DelayAfter; }
     QString operation;
     Kind kind = Kind::SoapFault;
     int milliseconds = 0;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -111,48 +112,102 @@ void SimHttpServer::handleWsdl(QTcpSocket* socket)
 
 void SimHttpServer::handleSoap(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    QString operation;
-    const Response response = answerCall(request, &operation);
-    deliver(socket, operation, response);
+    const PreparedCall call = prepareCall(request);
+    if (!call.operation) {
+        send(socket, call.refusal);
+        return;
+    }
+    const QString operation = call.operation->name;
+    const std::optional<Fault> fault = m_faults.take(operation);
+    if (!fault) {
+        send(socket, perform(call));
+        return;
+    }
+    if (fault->kind == Fault::Kind::Delay) {
+        // Carried out only if the caller is still there when the wait is over.
+        QTimer::singleShot(fault->milliseconds, socket, [this, socket = QPointer<QTcpSocket>(socket), call] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                send(socket, perform(call));
+        });
+        return;
+    }
+    deliverFault(socket, operation, *fault, fault->carriesOut() ? perform(call) : Response{});
 }
 
-SimHttpServer::Response SimHttpServer::answerCall(const QHttpServerRequest& request, QString* operationName)
+SimHttpServer::PreparedCall SimHttpServer::prepareCall(const QHttpServerRequest& request)
 {
-    if (!Header(request, "Content-Type").toLower().startsWith("text/xml"))
-        return soapFault(u"SOAP-ENV:Client"_s, u"A kérés tartalomtípusa nem text/xml."_s);
+    PreparedCall call;
+    if (!Header(request, "Content-Type").toLower().startsWith("text/xml")) {
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"A kérés tartalomtípusa nem text/xml."_s);
+        return call;
+    }
     const bq::Result<bq::SoapDocument> document = bq::SoapDocument::Parse(request.body());
-    if (!document)
-        return soapFault(u"SOAP-ENV:Client"_s, u"Hibás kérés: "_s + document.errorText());
+    if (!document) {
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Hibás kérés: "_s + document.errorText());
+        return call;
+    }
     const bq::WireOperation* operation = bq::FindMarlioOperation(document->bodyElementName());
-    if (!operation)
-        return soapFault(u"SOAP-ENV:Client"_s, u"Ismeretlen művelet: "_s + document->bodyElementName());
-    *operationName = operation->name;
-
+    if (!operation) {
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Ismeretlen művelet: "_s + document->bodyElementName());
+        return call;
+    }
     const QByteArray expectedAction = bq::SoapConnection::SoapAction(document->bodyElementNamespace(), operation->name);
-    if (Header(request, "SOAPAction") != expectedAction)
-        return soapFault(u"SOAP-ENV:Client"_s,
-                         u"Hibás SOAPAction fejléc: %1 (várt: %2)"_s.arg(
-                             QString::fromUtf8(Header(request, "SOAPAction")), QString::fromUtf8(expectedAction)));
-
+    if (Header(request, "SOAPAction") != expectedAction) {
+        call.refusal
+            = soapFault(u"SOAP-ENV:Client"_s,
+                        u"Hibás SOAPAction fejléc: %1 (várt: %2)"_s.arg(
+                            QString::fromUtf8(Header(request, "SOAPAction")), QString::fromUtf8(expectedAction)));
+        return call;
+    }
     const std::shared_ptr<void> params = operation->params->create();
-    if (bq::Status read = document->read(*operation->params, params.get()); !read)
-        return soapFault(u"SOAP-ENV:Client"_s, u"Hibás paraméter: "_s + read.errorText());
-    const std::shared_ptr<void> answer = m_service.handle(*operation, params.get());
+    if (bq::Status read = document->read(*operation->params, params.get()); !read) {
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Hibás paraméter: "_s + read.errorText());
+        return call;
+    }
+    call.operation = operation;
+    call.params = params;
+    call.namespaceUri = document->bodyElementNamespace();
+    return call;
+}
+
+SimHttpServer::Response SimHttpServer::perform(const PreparedCall& call)
+{
+    const std::shared_ptr<void> answer = m_service.handle(*call.operation, call.params.get());
     return {200, XmlContentType,
-            bq::SoapMessageWriter(document->bodyElementNamespace())
-                .write(operation->name + u"Response"_s, *operation->answer, answer.get())};
+            bq::SoapMessageWriter(call.namespaceUri)
+                .write(call.operation->name + u"Response"_s, *call.operation->answer, answer.get())};
 }
 
 void SimHttpServer::deliver(QTcpSocket* socket, const QString& operation, const Response& response)
 {
-    const std::optional<Fault> fault = operation.isEmpty() ? std::nullopt : m_faults.take(operation);
+    const std::optional<Fault> fault = m_faults.take(operation);
     if (!fault) {
         send(socket, response);
         return;
     }
-    switch (fault->kind) {
-    case Fault::Kind::Delay:
+    if (fault->kind == Fault::Kind::Delay) {
         QTimer::singleShot(fault->milliseconds, socket, [socket = QPointer<QTcpSocket>(socket), response] {
+            if (socket)
+                send(socket, response);
+        });
+        return;
+    }
+    deliverFault(socket, operation, *fault, response);
+}
+
+void SimHttpServer::deliverFault(QTcpSocket* socket, const QString& operation, const Fault& fault,
+                                 const Response& response)
+{
+    const auto dropLater = [socket = QPointer<QTcpSocket>(socket)] {
+        QTimer::singleShot(0, socket, [socket] {
+            if (socket)
+                socket->abort();
+        });
+    };
+    switch (fault.kind) {
+    case Fault::Kind::Delay:
+    case Fault::Kind::DelayAfter:
+        QTimer::singleShot(fault.milliseconds, socket, [socket = QPointer<QTcpSocket>(socket), response] {
             if (socket)
                 send(socket, response);
         });
@@ -170,12 +225,25 @@ void SimHttpServer::deliver(QTcpSocket* socket, const QString& operation, const 
         send(socket, {200, XmlContentType, response.body.left(response.body.size() / 2)});
         return;
     case Fault::Kind::Drop:
-        QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
-            if (socket)
-                socket->abort();
-        });
+    case Fault::Kind::DropAfter:
+        dropLater();
         return;
     }
+}
+
+void SimHttpServer::listListings(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString login = QUrlQuery(request.url()).queryItemValue(u"user"_s, QUrl::FullyDecoded);
+    const std::optional<SimUser> user = m_store.userByLogin(login);
+    if (!user) {
+        send(socket, text(404, u"Nincs ilyen felhasználó."_s));
+        return;
+    }
+    QString lines;
+    for (const SimListingLine& listing : m_store.listingLines(user->id))
+        lines += QString::number(listing.productId) + u'\t' + QString::number(listing.sellerId) + u'\t' + listing.title
+            + u'\n';
+    send(socket, text(200, lines));
 }
 
 void SimHttpServer::handleAdmin(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -193,6 +261,10 @@ void SimHttpServer::handleAdmin(const QHttpServerRequest& request, QTcpSocket* s
             }
         }
         send(socket, text(200, m_faults.describe()));
+        return;
+    }
+    if (path == u"/admin/listings" && method == QHttpServerRequest::Method::Get) {
+        listListings(request, socket);
         return;
     }
     if (path == u"/admin/qor-version" && method == QHttpServerRequest::Method::Post) {

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QTcpSocket;
 
 namespace sim {
@@ -18,6 +20,8 @@ namespace sim {
 //   GET  /kepek/ID/N.jpg           picture N of listing ID
 //   GET|POST|DELETE /admin/faults  show, add (body: a fault plan) or clear injected faults
 //   POST /admin/qor-version        set the newest program version (body: the number)
+//   GET  /admin/listings?user=NAME the listings a seller has: one line each, product code, the
+//                                  seller's own id it came with and title, separated by tabs
 class SimHttpServer final : public QAbstractHttpServer {
 public:
     explicit SimHttpServer(SimStore& store, QObject* parent = nullptr);
@@ -42,9 +46,21 @@ private:
     void handleSoap(const QHttpServerRequest& request, QTcpSocket* socket);
     void handleWsdl(QTcpSocket* socket);
     void handleAdmin(const QHttpServerRequest& request, QTcpSocket* socket);
-    Response answerCall(const QHttpServerRequest& request, QString* operationName);
+    // A SOAP call read from its request, ready to be carried out; without an operation when
+    // the request is refused (the refusal is then the answer).
+    struct PreparedCall {
+        const bq::WireOperation* operation = nullptr;
+        std::shared_ptr<void> params;
+        QString namespaceUri;
+        Response refusal;
+    };
+    PreparedCall prepareCall(const QHttpServerRequest& request);
+    Response perform(const PreparedCall& call);
     // Sends `response`, or the fault planned for `operation` instead.
     void deliver(QTcpSocket* socket, const QString& operation, const Response& response);
+    // Sends what `fault` makes of `response` (an answer whose call was carried out, or none).
+    void deliverFault(QTcpSocket* socket, const QString& operation, const Fault& fault, const Response& response);
+    void listListings(const QHttpServerRequest& request, QTcpSocket* socket);
 
     static void send(QTcpSocket* socket, const Response& response);
     static Response soapFault(const QString& code, const QString& text);

@@ -43,7 +43,8 @@ std::optional<SimOptions> SimOptions::Parse(const QStringList& arguments)
         {u"generate-sold"_s, u"Add generated sold items of the demo account until it has N."_s, u"N"_s},
         {u"generate-pictures"_s, u"Give each generated listing N pictures (0-8, default 0)."_s, u"N"_s},
         {u"generate-properties"_s, u"Add generated category-specific properties until there are N."_s, u"N"_s},
-        {u"faults"_s, u"Injected faults, e.g. doupload:fault:2,getversions:delay=300,*:drop:1."_s, u"PLAN"_s},
+        {u"faults"_s, u"Injected faults, e.g. doupload:fault:2,getversions:delay=300,*:drop:1,doupload:drop-after."_s,
+         u"PLAN"_s},
         {u"tls-cert"_s, u"Serve HTTPS with this PEM certificate (needs --tls-key)."_s, u"FILE"_s},
         {u"tls-key"_s, u"PEM private key of --tls-cert."_s, u"FILE"_s},
     });

@@ -485,6 +485,19 @@ qint64 SimStore::listingCount(qint32 userId) const
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
 
+QList<SimListingLine> SimStore::listingLines(qint32 userId) const
+{
+    QSqlQuery query(database());
+    query.prepare(u"SELECT product_id, tmpid, product_title FROM listings WHERE user_id = ? ORDER BY product_id"_s);
+    query.addBindValue(userId);
+    QList<SimListingLine> lines;
+    if (!query.exec())
+        return lines;
+    while (query.next())
+        lines.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString()});
+    return lines;
+}
+
 QByteArray SimStore::picture(qint32 productId, qint32 position) const
 {
     QSqlQuery query(database());

@@ -20,6 +20,13 @@ struct SimUser {
     bool disabled = false;
 };
 
+// One listing of a seller as the control address lists it.
+struct SimListingLine {
+    qint32 productId = 0;
+    qint32 sellerId = 0; // the seller's own id the listing came with
+    QString title;
+};
+
 // Which of a seller's listings a download asks for.
 struct ListingFilter {
     qint32 userId = 0;
@@ -86,6 +93,7 @@ public:
     // no bytes and, in `picurl`, their position (the service makes the address from it).
     std::optional<bq::marlioproduct> nextListing(const ListingFilter& filter, qint32 cursor) const;
     qint64 listingCount(qint32 userId) const;
+    QList<SimListingLine> listingLines(qint32 userId) const;
     QByteArray picture(qint32 productId, qint32 position) const;
 
     // Sold items of a seller ended at or after `endedFrom` (seconds since 1970).

@@ -22,17 +22,25 @@ std::unique_ptr<MarlioServerPort> MarlioServerPort::ForEditor(const ServiceConfi
     return std::make_unique<MarlioServerPort>(config, SystemReceiveTimeout);
 }
 
+SoapConnection::Delivery MarlioServerPort::DeliveryOf(const QString& operationName)
+{
+    // A listing sent twice is a second auction on the marketplace.
+    return operationName == Operation::doupload ? SoapConnection::Delivery::AtMostOnce
+                                                : SoapConnection::Delivery::Resendable;
+}
+
 Status MarlioServerPort::call(const WireOperation& operation, const void* params, void* answer)
 {
-    return m_connection.call(operation, params, answer);
+    return m_connection.call(operation, params, answer, DeliveryOf(operation.name));
 }
 
 template <typename Answer, typename Params>
-Result<Answer> MarlioServerPort::invoke(QLatin1StringView operationName, const Params& params)
+Result<Answer> MarlioServerPort::invoke(QLatin1StringView operationName, const Params& params,
+                                        SoapConnection::CallTrace* trace)
 {
     const WireOperation* operation = FindMarlioOperation(QString(operationName));
     Answer answer;
-    if (Status called = m_connection.call(*operation, &params, &answer); !called)
+    if (Status called = m_connection.call(*operation, &params, &answer, DeliveryOf(operation->name), trace); !called)
         return called.error();
     return answer;
 }
@@ -74,9 +82,10 @@ Result<VersionsAnswer> MarlioServerPort::getversions(qint32 ifmodifiedsince)
 }
 
 Result<DouploadAnswer> MarlioServerPort::doupload(const QString& userbase_login, const QString& userbase_password,
-                                                  const marlioproduct& product)
+                                                  const marlioproduct& product, SoapConnection::CallTrace* trace)
 {
-    return invoke<DouploadAnswer>(Operation::doupload, DouploadParams{userbase_login, userbase_password, product});
+    return invoke<DouploadAnswer>(Operation::doupload, DouploadParams{userbase_login, userbase_password, product},
+                                  trace);
 }
 
 Result<DodownloadAnswer> MarlioServerPort::dodownload(const QString& userbase_login, const QString& userbase_password,

@@ -42,8 +42,10 @@ public:
     Result<CatSpecPropertiesAnswer> getcatspecproperties(qint32 ifmodifiedsince);
     Result<ItemListAnswer> getregions(qint32 ifmodifiedsince);
     Result<VersionsAnswer> getversions(qint32 ifmodifiedsince);
+    // Sent at most once, never again on the network layer's own; `trace` tells a failed call
+    // that may have reached the service from one that did not.
     Result<DouploadAnswer> doupload(const QString& userbase_login, const QString& userbase_password,
-                                    const marlioproduct& product);
+                                    const marlioproduct& product, SoapConnection::CallTrace* trace = nullptr);
     Result<DodownloadAnswer> dodownload(const QString& userbase_login, const QString& userbase_password,
                                         qint32 downloadtype, qint32 product_id, const QString& fromdate,
                                         const QString& tildate);
@@ -56,9 +58,12 @@ public:
     // callers that work from the table, such as the command line).
     Status call(const WireOperation& operation, const void* params, void* answer);
 
+    static SoapConnection::Delivery DeliveryOf(const QString& operationName);
+
 private:
     template <typename Answer, typename Params>
-    Result<Answer> invoke(QLatin1StringView operationName, const Params& params);
+    Result<Answer> invoke(QLatin1StringView operationName, const Params& params,
+                          SoapConnection::CallTrace* trace = nullptr);
 
     SoapConnection m_connection;
 };

@@ -1,6 +1,7 @@
 #include "service/SoapConnection.h"
 
 #include "service/MessageLimits.h"
+#include "service/OneShotRequestBody.h"
 #include "service/ServiceDescription.h"
 #include "service/ServiceErrors.h"
 #include "service/ServiceWait.h"
@@ -11,6 +12,8 @@
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +29,13 @@ QByteArray SoapConnection::SoapAction(const QString& namespaceUri, const QString
     return '"' + (namespaceUri + u'/' + operationName).toUtf8() + '"';
 }
 
-Status SoapConnection::call(const WireOperation& operation, const void* params, void* answer)
+Status SoapConnection::call(const WireOperation& operation, const void* params, void* answer, Delivery delivery,
+                            CallTrace* trace)
 {
+    CallTrace ignored;
+    if (!trace)
+        trace = &ignored;
+    *trace = {};
     const Result<QUrl> url = endpoint();
     if (!url)
         return url.error();
@@ -37,12 +45,14 @@ Status SoapConnection::call(const WireOperation& operation, const void* params, 
     request.setRawHeader(QByteArrayLiteral("SOAPAction"), SoapAction(m_config.namespaceUri, operation.name));
     const QByteArray body = SoapMessageWriter(m_config.namespaceUri).write(operation.name, *operation.params, params);
 
-    const Result<HttpAnswer> http = exchange(request, &body);
+    const Result<HttpAnswer> http = exchange(request, &body, delivery, &trace->requestHandedOver);
     if (!http)
         return http.error();
     // A SOAP 1.1 service reports a fault with status 500 and the Fault in the body.
-    if (http->status != 200 && http->status != 500)
+    if (http->status != 200 && http->status != 500) {
+        trace->refusedByService = http->status >= 400 && http->status < 500;
         return ServiceErrors::HttpStatus(*url, http->status, http->reason);
+    }
 
     const Result<SoapDocument> document = SoapDocument::Parse(http->body);
     if (!document) {
@@ -50,8 +60,10 @@ Status SoapConnection::call(const WireOperation& operation, const void* params, 
             return ServiceErrors::HttpStatus(*url, http->status, http->reason);
         return ServiceErrors::MalformedAnswer(document.errorText());
     }
-    if (document->isFault())
+    if (document->isFault()) {
+        trace->refusedByService = true;
         return ServiceErrors::Fault(document->faultCode(), document->faultString());
+    }
     if (http->status != 200)
         return ServiceErrors::HttpStatus(*url, http->status, http->reason);
     if (Status read = document->read(*operation.answer, answer); !read)
@@ -85,10 +97,18 @@ std::chrono::milliseconds SoapConnection::callDeadline() const
     return CallDeadlineFactor * m_receiveTimeout;
 }
 
-Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest request, const QByteArray* postBody)
+Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest request, const QByteArray* postBody,
+                                                            Delivery delivery, bool* handedOver)
 {
     request.setTransferTimeout(static_cast<int>(m_receiveTimeout.count()));
-    QNetworkReply* reply = postBody ? m_network.post(request, *postBody) : m_network.get(request);
+    std::unique_ptr<OneShotRequestBody> oneShotBody;
+    QNetworkReply* reply = nullptr;
+    if (postBody && delivery == Delivery::AtMostOnce) {
+        oneShotBody = std::make_unique<OneShotRequestBody>(*postBody);
+        reply = m_network.post(request, oneShotBody.get());
+    } else {
+        reply = postBody ? m_network.post(request, *postBody) : m_network.get(request);
+    }
     QStringList certificateProblems;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&certificateProblems](const QList<QSslError>& errors) {
         for (const QSslError& error : errors)
@@ -142,6 +162,8 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         result = ServiceErrors::NoConnection(url, reply->errorString());
     }
     delete reply; // finished, and no signal of it is being delivered
+    if (handedOver)
+        *handedOver = oneShotBody ? oneShotBody->handedOver() : postBody != nullptr;
     return result;
 }
 

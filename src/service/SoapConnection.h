@@ -23,6 +23,19 @@ namespace bq {
 // and an answer body larger than MessageLimits::MaxBodyBytes is refused as it arrives.
 class SoapConnection final {
 public:
+    // Whether the network layer may send a request again on its own (after a kept-alive
+    // connection dropped under it). A call that creates something on the marketplace is sent at
+    // most once: it fails instead.
+    enum class Delivery { Resendable, AtMostOnce };
+
+    // What became of the request of a failed call: whether any of it was handed to the network
+    // (it may then have reached the service) and whether the service answered that it did not
+    // carry the call out (a SOAP Fault or a client error status).
+    struct CallTrace {
+        bool requestHandedOver = false;
+        bool refusedByService = false;
+    };
+
     // `receiveTimeout`: how long one call may wait for data from the service.
     SoapConnection(ServiceConfig config, std::chrono::milliseconds receiveTimeout);
 
@@ -32,7 +45,8 @@ public:
     std::chrono::milliseconds callDeadline() const;
 
     // Sends `params` of `operation` and reads its out-parameters into `answer`.
-    Status call(const WireOperation& operation, const void* params, void* answer);
+    Status call(const WireOperation& operation, const void* params, void* answer,
+                Delivery delivery = Delivery::Resendable, CallTrace* trace = nullptr);
 
     // The SOAPAction header value of an operation: namespace URI, "/", name, in double quotes.
     static QByteArray SoapAction(const QString& namespaceUri, const QString& operationName);
@@ -49,7 +63,8 @@ private:
     static constexpr int CallDeadlineFactor = 3;
 
     Result<QUrl> endpoint();
-    Result<HttpAnswer> exchange(QNetworkRequest request, const QByteArray* postBody);
+    Result<HttpAnswer> exchange(QNetworkRequest request, const QByteArray* postBody,
+                                Delivery delivery = Delivery::Resendable, bool* handedOver = nullptr);
 
     ServiceConfig m_config;
     std::chrono::milliseconds m_receiveTimeout;

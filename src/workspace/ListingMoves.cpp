@@ -4,6 +4,7 @@
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/ScopedTransaction.h"
+#include "core/UploadSendingMarks.h"
 #include "core/UserInteraction.h"
 
 #include <QSqlError>
@@ -95,6 +96,9 @@ Status ListingMoves::MoveToEditing(const QList<qint64>& ids)
     m_ui.setProgressLabel(kMoving);
     ScopedTransaction transaction(db);
     Status moved = setState(ids, u"UPDATE MarlioQor SET Uploaded = ?, Mistake = ?"_s, {QString(StateEditing), u""_s});
+    // Back in editing, a listing whose upload outcome was unknown is the seller's to send again.
+    if (moved)
+        moved = ClearUploadSending(db, ids);
     if (moved && !transaction.commit())
         moved = Error{db.lastError().text()};
     m_ui.setProgressLabel(kWorking);
@@ -152,6 +156,8 @@ Status ListingMoves::Delete(const QList<qint64>& ids)
     remove.prepare(u"DELETE FROM MarlioQor WHERE ID IN ("_s + BoundIdsSelect + u')');
     remove.addBindValue(BoundIdList(ids));
     Status deleted = remove.exec() ? Status() : Status(failure(remove));
+    if (deleted)
+        deleted = ClearUploadSending(db, ids);
     if (deleted && !transaction.commit())
         deleted = Error{db.lastError().text()};
     m_ui.setBusy(false);

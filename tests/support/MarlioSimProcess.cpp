@@ -104,6 +104,31 @@ bool MarlioSimProcess::injectFaults(const QString& plan)
     return request("POST", u"/admin/faults"_s, plan.toUtf8()).status == 200;
 }
 
+QList<MarlioSimProcess::Listing> MarlioSimProcess::listings(const QString& user) const
+{
+    const Reply reply = request("GET", u"/admin/listings?user="_s + QString::fromUtf8(QUrl::toPercentEncoding(user)));
+    QList<Listing> listings;
+    for (const QString& line : QString::fromUtf8(reply.body).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 3)
+            listings.append({fields.at(0).toInt(), fields.at(1).toInt(), fields.at(2)});
+    }
+    return listings;
+}
+
+QList<MarlioSimProcess::Listing> MarlioSimProcess::listingsAfter(const QString& user, int productId) const
+{
+    QList<Listing> after = listings(user);
+    after.removeIf([productId](const Listing& listing) { return listing.productId <= productId; });
+    return after;
+}
+
+int MarlioSimProcess::lastProductId(const QString& user) const
+{
+    const QList<Listing> all = listings(user);
+    return all.isEmpty() ? 0 : all.last().productId;
+}
+
 bool MarlioSimProcess::clearFaults()
 {
     return request("DELETE", u"/admin/faults"_s).status == 200;

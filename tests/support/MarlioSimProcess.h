@@ -33,6 +33,17 @@ public:
     bool clearFaults();
     bool setToolVersion(int version);
 
+    // What the sim holds for a seller: one entry per listing, in the order they came.
+    struct Listing {
+        int productId = 0;
+        int sellerId = 0; // the seller's own id the listing was sent with
+        QString title;
+    };
+    QList<Listing> listings(const QString& user) const;
+    // Those that came after the listing `productId` (the seed data's listings left out).
+    QList<Listing> listingsAfter(const QString& user, int productId) const;
+    int lastProductId(const QString& user) const;
+
     // A blocking HTTP request to the sim: the status (0 when no answer) and the body.
     struct Reply {
         int status = 0;

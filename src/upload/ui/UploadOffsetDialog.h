@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appstate/UploadFlow.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -8,7 +10,8 @@ namespace Ui {
 class UploadOffsetDialog;
 }
 
-// The upload offset window; its caption is set when it is shown.
+// The stagger dialog of an upload of several listings: how far apart the listings without a
+// start time of their own start, and whether the computer is shut down at the end.
 class UploadOffsetDialog final : public QDialog {
     Q_OBJECT
 
@@ -16,6 +19,13 @@ public:
     explicit UploadOffsetDialog(QWidget* parent = nullptr);
     ~UploadOffsetDialog() override;
 
+    // Shows the dialog modally; closed other than with its button, the defaults (at once, no
+    // shut-down).
+    bq::StaggerChoice chooseStagger();
+
 private:
+    void confirm();
+
     std::unique_ptr<Ui::UploadOffsetDialog> m_form;
+    bq::StaggerChoice m_choice;
 };

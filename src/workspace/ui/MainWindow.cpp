@@ -14,6 +14,7 @@
 #include "workspace/ui/ListingSearch.h"
 #include "workspace/ui/SearchFrame.h"
 #include "workspace/ui/SoldItemsView.h"
+#include "workspace/ui/UploadCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,8 +252,6 @@ void MainWindow::createButtons()
     m_wholeDatabaseButton = addGridButton(u"Button3"_s, u"Teljes adatbázis"_s);
     m_wholeDatabaseButton->setEnabled(true);
     m_newListingButton->setEnabled(true);
-    // The fee calculation and the upload have no handler.
-    m_unavailable = {m_feeButton, m_uploadButton, m_feeEstimateAction, m_uploadAction, m_uploadTool, m_feeTool};
 }
 
 void MainWindow::connectCommands()
@@ -277,6 +276,13 @@ void MainWindow::connectCommands()
     handle(m_toEditingAction, commands, &ListingCommands::moveToEditing);
     handle(m_toUploadAction, commands, &ListingCommands::moveToUpload);
     handle(m_previewAction, commands, &ListingCommands::previewListing);
+    m_uploadCommands = new UploadCommands(m_state, *m_displays, this);
+    handle(m_uploadAction, m_uploadCommands, &UploadCommands::upload);
+    handle(m_feeEstimateAction, m_uploadCommands, &UploadCommands::estimateFees);
+    connect(m_uploadButton, &QPushButton::clicked, m_uploadCommands, &UploadCommands::upload);
+    connect(m_feeButton, &QPushButton::clicked, m_uploadCommands, &UploadCommands::estimateFees);
+    connect(m_uploadTool, &QToolButton::clicked, m_uploadCommands, &UploadCommands::upload);
+    connect(m_feeTool, &QToolButton::clicked, m_uploadCommands, &UploadCommands::estimateFees);
 
     connect(m_newListingButton, &QPushButton::clicked, commands, &ListingCommands::newListing);
     connect(m_editListingButton, &QPushButton::clicked, commands, &ListingCommands::editListing);
@@ -413,12 +419,14 @@ std::function<void()> MainWindow::gridMenuHandler(GridMenuEntry entry)
         return [c] { c->moveToEditing(); };
     case GridMenuEntry::WholeDatabase:
         return [this] { m_search->endSearch(); };
+    case GridMenuEntry::Upload:
+        return [this] { m_uploadCommands->upload(); };
+    case GridMenuEntry::Fee:
+        return [this] { m_uploadCommands->estimateFees(); };
     case GridMenuEntry::Bulk:
         return [c] { c->bulkModify(); };
     case GridMenuEntry::Preview:
         return [c] { c->previewListing(); };
-    case GridMenuEntry::Upload:
-    case GridMenuEntry::Fee:
         return {};
     }
     return {};

@@ -10,6 +10,7 @@ class ColumnChooser;
 class CsvExchangeCommands;
 class DataGrid;
 class ListingCommands;
+class UploadCommands;
 class ListingDisplays;
 class ListingSearch;
 enum class GridMenuEntry;
@@ -76,6 +77,7 @@ public:
     ListingDisplays& displays() const { return *m_displays; }
     SoldItemsView& soldView() const { return *m_sold; }
     ListingCommands& commands() const { return *m_commands; }
+    UploadCommands& uploadCommands() const { return *m_uploadCommands; }
 
     // DatabaseFilesListener
     void listingsAboutToClose() override;
@@ -129,6 +131,7 @@ private:
     ListingDisplays* m_displays = nullptr;
     SoldItemsView* m_sold = nullptr;
     ListingCommands* m_commands = nullptr;
+    UploadCommands* m_uploadCommands = nullptr;
     ListingSearch* m_search = nullptr;
     ColumnChooser* m_columns = nullptr;
     CsvExchangeCommands* m_csv = nullptr;

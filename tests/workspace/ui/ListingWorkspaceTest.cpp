@@ -81,7 +81,8 @@ private Q_SLOTS:
                  1);
         QVERIFY(!control<QAction>(main, "menuToUpload")->isEnabled());
         QVERIFY(control<QAction>(main, "menuToEdit")->isEnabled());
-        QVERIFY(!control<QAction>(main, "menuUpload")->isEnabled());
+        QVERIFY(control<QAction>(main, "menuUpload")->isEnabled());
+        QVERIFY(control<QAction>(main, "menuCost")->isEnabled());
         QVERIFY(control<QToolButton>(main, "UploadButton")->isVisible());
         QCOMPARE(control<QToolButton>(main, "ImportButton")->x(), 688);
         QVERIFY(!program.find<QPushButton>(u"NewAukButton"_s)->isVisible());
@@ -100,7 +101,7 @@ private Q_SLOTS:
             entries.append(action->text() + (action->isEnabled() ? u""_s : u" (-)"_s));
         QCOMPARE(entries,
                  (QStringList{u"Oszlopok módosítása"_s, u"Törlés"_s, u"Összes kijelölése"_s, u"Előnézet"_s,
-                              u"Szerkesztésre"_s, u"Aukciók feltöltése (-)"_s, u"Költség kalkuláció (-)"_s}));
+                              u"Szerkesztésre"_s, u"Aukciók feltöltése"_s, u"Költség kalkuláció"_s}));
     }
 
     void movesTheFocusedRowWhenNothingIsSelectedAndBackClearingTheFaults()
