@@ -96,8 +96,8 @@ TEST(DownloadedListingTest, ResumePointIsOfferedOnlyAboveOneAndDefaultsToExpired
         {u"99999999999"_s, {}, 1, 16},
     };
     for (const Case& c : cases) {
-        settings.WriteSetting(u"ERPdemo"_s, c.erp);
-        settings.WriteSetting(u"ERCdemo"_s, c.erc);
+        ASSERT_TRUE(settings.WriteSetting(u"ERPdemo"_s, c.erp).ok());
+        ASSERT_TRUE(settings.WriteSetting(u"ERCdemo"_s, c.erc).ok());
         const bq::DownloadResumePoint point(settings, u"demo"_s);
         EXPECT_EQ(point.cursor(), c.cursor) << c.erp.toStdString();
         EXPECT_EQ(point.offered(), c.cursor > 1) << c.erp.toStdString();
@@ -131,6 +131,6 @@ TEST(DownloadedListingTest, SoldItemTextsAndDates)
     EXPECT_EQ(bq::DecodeBase64Text(settings.ReadSetting(u"LUTdemo"_s)), u"2030. 01. 01. 10:00:00"_s);
     // The local time counted as universal time, as the marketplace reads it.
     EXPECT_EQ(last.sinceSeconds(), 1893492000);
-    settings.WriteSetting(u"LUTdemo"_s, bq::EncodeBase64Text(u"tegnap"_s));
+    ASSERT_TRUE(settings.WriteSetting(u"LUTdemo"_s, bq::EncodeBase64Text(u"tegnap"_s)).ok());
     EXPECT_EQ(last.sinceSeconds(), 0) << "an unreadable time asks for everything";
 }

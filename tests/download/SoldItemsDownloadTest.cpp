@@ -41,7 +41,7 @@ protected:
 
     void setLastDownload(const QDateTime& time)
     {
-        settings.WriteSetting(u"LUTdemo"_s, bq::EncodeBase64Text(bq::FormatDateTimeText(time)));
+        ASSERT_TRUE(settings.WriteSetting(u"LUTdemo"_s, bq::EncodeBase64Text(bq::FormatDateTimeText(time))).ok());
     }
 
     TestFolders test;
@@ -91,7 +91,7 @@ TEST_F(SoldItemsDownloadTest, ASecondDownloadStoresNothingTwice)
     EXPECT_EQ(ui.messages().last().text, u"0 db aukció letöltése sikerrel befejeződött"_s);
 
     // Even when the marketplace sends the same items again, each is skipped by its code.
-    settings.WriteSetting(u"LUTdemo"_s, QString());
+    ASSERT_TRUE(settings.WriteSetting(u"LUTdemo"_s, QString()).ok());
     const bq::SoldDownloadOutcome fromStart = download();
     EXPECT_EQ(fromStart.stored, 0);
     EXPECT_EQ(fromStart.skipped, SeedSoldItems);

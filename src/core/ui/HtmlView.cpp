@@ -183,12 +183,24 @@ void HtmlView::requestOuterHtml(const std::function<void(const QString&)>& done)
 
 std::optional<QString> HtmlView::outerHtml(int timeoutMs)
 {
-    if (!hasDocument() || !waitForLoad(timeoutMs))
+    if (!hasDocument())
         return std::nullopt;
-    const std::optional<QVariant> result = evaluate(OuterHtmlScript, timeoutMs);
-    if (!result || result->isNull())
-        return std::nullopt;
-    return result->toString();
+    // A reload asked for just as an earlier load finished may begin after the wait ended; the
+    // read then finds no document yet, and waiting for that load and reading again gets it.
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (!waitForLoad(timeoutMs))
+            return std::nullopt;
+        const std::optional<QVariant> result = evaluate(OuterHtmlScript, timeoutMs);
+        if (result && result->isValid() && !result->isNull())
+            return result->toString();
+        if (!m_view->page()->isLoading())
+            return std::nullopt;
+        m_engineLoading = true;
+        m_startPending = false;
+        m_loading = true;
+    }
+    return std::nullopt;
 }
 
 std::optional<QVariant> HtmlView::evaluate(const QString& script, int timeoutMs)

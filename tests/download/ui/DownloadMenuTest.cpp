@@ -117,7 +117,7 @@ private Q_SLOTS:
     void aBrokenDownloadIsOfferedAgainAndYesWithoutAMaskTakesTheExpiredOnes()
     {
         auto program = loggedInProgram();
-        program->state().settings.WriteSetting(u"ERPdemo"_s, u"5"_s); // no ERC
+        QVERIFY(program->state().settings.WriteSetting(u"ERPdemo"_s, u"5"_s).ok()); // no ERC
         WindowInteraction::presetAnswers({u"Igen"_s});
         control<QAction>(program->main(), "Aukcikletltse1")->trigger();
         QCOMPARE(WindowInteraction::recordedMessages().size(), 1);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(program->state().settings.ReadSetting(u"ERPdemo"_s), u"0"_s);
 
         // "Nem" shows the window and starts afresh.
-        program->state().settings.WriteSetting(u"ERPdemo"_s, u"5"_s);
+        QVERIFY(program->state().settings.WriteSetting(u"ERPdemo"_s, u"5"_s).ok());
         WindowInteraction::presetAnswers({u"Nem"_s});
         chooseKinds({3}); // with bids
         control<QAction>(program->main(), "Aukcikletltse1")->trigger();

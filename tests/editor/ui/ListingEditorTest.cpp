@@ -167,7 +167,7 @@ private Q_SLOTS:
         m_seenMessages = 0;
         makeState(QString());
         // No online description check here unless a test asks for it: no marketplace runs.
-        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
+        QVERIFY(m_state->settings.WriteSetting(u"GOC"_s, u"0"_s).ok());
     }
 
     void cleanup()
@@ -397,13 +397,13 @@ private Q_SLOTS:
         const QString active = u"'Könyv', 3, '<p onclick=\"x()\">régi könyv</p>', 'a'"_s;
         const QString columns = u"ProductName, Category, ProductDesc, Finished"_s;
 
-        m_state->settings.WriteSetting(u"GOC"_s, u"0"_s);
+        QVERIFY(m_state->settings.WriteSetting(u"GOC"_s, u"0"_s).ok());
         const qint64 kept = insertListing(columns, active);
         leaveDescription(kept);
         QCOMPARE(stored(kept, u"ProductDesc"_s).toString(), u"<P onclick=\"x()\">régi könyv</P>"_s);
         QCOMPARE(shownMessages(), QStringList());
 
-        m_state->settings.WriteSetting(u"GOC"_s, u"1"_s);
+        QVERIFY(m_state->settings.WriteSetting(u"GOC"_s, u"1"_s).ok());
         const qint64 cleaned = insertListing(columns, active);
         leaveDescription(cleaned);
         QCOMPARE(stored(cleaned, u"ProductDesc"_s).toString(), u"<P>régi könyv</P>"_s);
