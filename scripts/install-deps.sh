@@ -9,7 +9,7 @@ packages=(
   qt6-webengine-dev qt6-httpserver-dev qt6-websockets-dev
   libjpeg62-turbo-dev libturbojpeg0-dev libpcre2-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth hyperfine imagemagick curl libsoap-lite-perl clang-format qt6-translations-l10n dpkg-dev file
+  xvfb xauth hyperfine imagemagick curl libsoap-lite-perl clang-format qt6-translations-l10n dpkg-dev file xdotool
 )
 
 missing=()
