@@ -36,7 +36,11 @@ std::optional<QString> readIdList(CliContext& context, const QString& option)
 
 std::optional<QList<qint64>> takeIds(CliContext& context)
 {
-    QString text = context.takeOption(u"--ids"_s);
+    return parseIds(context, context.takeOption(u"--ids"_s));
+}
+
+std::optional<QList<qint64>> parseIds(CliContext& context, QString text)
+{
     if (text == u"-"_s || text.startsWith(u'@')) {
         const std::optional<QString> list = readIdList(context, text);
         if (!list)

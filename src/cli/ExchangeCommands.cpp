@@ -26,18 +26,6 @@ namespace {
 const auto kExportUsage = u"Használat: export FÁJL [--state editing|waiting|uploaded] [--search MEZŐ HOGYAN SZÖVEG]\n"
                           u"           export --sold FÁJL"_s;
 
-bq::CsvExportChoice::List listOfTab(int tab)
-{
-    switch (tab) {
-    case bq::TabWaiting:
-        return bq::CsvExportChoice::List::Waiting;
-    case bq::TabUploaded:
-        return bq::CsvExportChoice::List::Uploaded;
-    default:
-        return bq::CsvExportChoice::List::Editing;
-    }
-}
-
 // The keys of the rows a grid on `query` shows, in its order.
 bq::Result<QList<qint64>> keysOf(const bq::DatabaseConnection& connection, const bq::PagedQuery& query)
 {
@@ -70,7 +58,7 @@ int exportCsv(CliContext& context)
     bq::Result<QList<qint64>> keys = keysOf(connection, query);
     if (!keys)
         return context.fail(keys.errorText());
-    choice.list = sold ? bq::CsvExportChoice::List::Sold : listOfTab(*tab);
+    choice.list = sold ? bq::CsvExportChoice::List::Sold : bq::CsvExportListOfTab(*tab);
     choice.searchResult = search.condition.has_value();
     choice.keys = std::move(keys).value();
     context.interaction.queueFile(QFileInfo(file).absoluteFilePath());

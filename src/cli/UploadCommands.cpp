@@ -5,6 +5,7 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliListingIds.h"
 #include "cli/CliLoginView.h"
 #include "refdata/ReferenceListLoader.h"
 #include "upload/ComputerShutdown.h"
@@ -21,21 +22,6 @@ namespace {
 
 const auto kUploadNeedsYes = u"Nem történt feltöltés; a feltöltést a --yes kapcsoló erősíti meg."_s;
 const auto kUsageUpload = u"Használat: upload [--ids 1,2,3] [--stagger 0|1|5|10|30] [--resend-unknown] --yes"_s;
-
-std::optional<QList<qint64>> parseIds(const QString& text)
-{
-    QList<qint64> ids;
-    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = part.trimmed().toLongLong(&ok);
-        if (!ok || id <= 0)
-            return std::nullopt;
-        ids.append(id);
-    }
-    if (ids.isEmpty())
-        return std::nullopt;
-    return ids;
-}
 
 // The command line never shuts the computer down.
 class NoShutdown final : public bq::ComputerShutdown {
@@ -129,7 +115,7 @@ bool hasCredentials(CliContext& context, bq::AppState& state)
 int fees(CliContext& context)
 {
     const QString idsText = context.takeOption(u"--ids"_s);
-    const std::optional<QList<qint64>> ids = idsText.isEmpty() ? QList<qint64>{} : parseIds(idsText);
+    const std::optional<QList<qint64>> ids = idsText.isEmpty() ? QList<qint64>{} : parseIds(context, idsText);
     if (!ids)
         return context.fail(u"Használat: fees [--ids 1,2,3]"_s);
     CliUploadProgram program(context);
@@ -150,7 +136,7 @@ int upload(CliContext& context)
     const QString staggerText = context.takeOption(u"--stagger"_s);
     const bool resendUnknown = context.takeFlag(u"--resend-unknown"_s);
     const bool yes = context.takeFlag(u"--yes"_s);
-    const std::optional<QList<qint64>> ids = idsText.isEmpty() ? QList<qint64>{} : parseIds(idsText);
+    const std::optional<QList<qint64>> ids = idsText.isEmpty() ? QList<qint64>{} : parseIds(context, idsText);
     const int stagger = staggerText.isEmpty() ? 0 : staggerText.toInt();
     if (!ids || !QList<int>{0, 1, 5, 10, 30}.contains(stagger)
         || (!staggerText.isEmpty() && QString::number(stagger) != staggerText))

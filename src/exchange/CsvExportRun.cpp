@@ -4,10 +4,23 @@
 #include "core/UserInteraction.h"
 #include "exchange/CsvExchangeTexts.h"
 #include "exchange/CsvExport.h"
+#include "workspace/ListingLists.h"
 
 using namespace Qt::StringLiterals;
 
 namespace bq {
+
+CsvExportChoice::List CsvExportListOfTab(int tab)
+{
+    switch (tab) {
+    case TabWaiting:
+        return CsvExportChoice::List::Waiting;
+    case TabUploaded:
+        return CsvExportChoice::List::Uploaded;
+    default:
+        return CsvExportChoice::List::Editing;
+    }
+}
 
 QString CsvExportMessage(const CsvExportChoice& choice, bool withProperties)
 {

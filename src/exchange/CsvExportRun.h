@@ -17,6 +17,9 @@ struct CsvExportChoice {
     QList<qint64> keys;
 };
 
+// The list of a listing tab (editing, waiting or uploaded).
+CsvExportChoice::List CsvExportListOfTab(int tab);
+
 // The final message of an export: the list's prefix (with "keresési eredményének " for a search
 // result) and "exportálása megtörtént!", or the sold items' message; the note on column 23 on a
 // line of its own when listings with category-specific values were exported.

@@ -17,18 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bq::CsvExportChoice::List listOfTab(int tab)
-{
-    switch (tab) {
-    case bq::TabWaiting:
-        return bq::CsvExportChoice::List::Waiting;
-    case bq::TabUploaded:
-        return bq::CsvExportChoice::List::Uploaded;
-    default:
-        return bq::CsvExportChoice::List::Editing;
-    }
-}
-
 } // namespace
 
 CsvExchangeCommands::CsvExchangeCommands(bq::AppState& state, ListingDisplays& displays, SoldItemsView& sold,
@@ -46,7 +34,7 @@ void CsvExchangeCommands::exportCsv()
         bq::RunCsvExport(m_state.databases.sold(), choice, m_state.folders.documents(), m_state.ui);
         return;
     }
-    choice.list = listOfTab(m_displays.currentTab());
+    choice.list = bq::CsvExportListOfTab(m_displays.currentTab());
     choice.searchResult = m_displays.searchMode();
     choice.keys = m_displays.activeGrid()->gridModel().keys();
     bq::RunCsvExport(m_state.databases.listings(), choice, m_state.folders.documents(), m_state.ui);
