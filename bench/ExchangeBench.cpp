@@ -65,8 +65,8 @@ bool makeDatabase(const QString& path)
         for (int w = 0, n = 40 + random.bounded(80); w < n; ++w)
             description += word() + (w % 9 == 8 ? u"; "_s : u" "_s);
         description += u"</p>"_s;
-        insert.addBindValue(word() + u" \""_s + word() + u"\" "_s + word() + u' ' + QString::number(i));
-        insert.addBindValue(word() + u' ' + word());
+        insert.addBindValue(QString(word() + u" \""_s + word() + u"\" "_s + word() + u' ' + QString::number(i)));
+        insert.addBindValue(QString(word() + u' ' + word()));
         insert.addBindValue(description);
         insert.addBindValue(100 * (1 + random.bounded(500)));
         insert.addBindValue(RegionId);

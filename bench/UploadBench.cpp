@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -156,16 +158,19 @@ public:
     void SetUp(benchmark::State& state) override
     {
         path = dir.filePath(u"listings.vdb"_s);
-        if (!bq::CreateEmptyDatabase(path, bq::DatabaseKind::Listings) || !connection.open(path)
-            || !FillListings(connection, 100, 1008))
+        holder = std::make_unique<bq::DatabaseConnection>(u"parts"_s);
+        if (!bq::CreateEmptyDatabase(path, bq::DatabaseKind::Listings) || !connection().open(path)
+            || !FillListings(connection(), 100, 1008))
             state.SkipWithError("cannot make the listings file");
-        ids = AllIds(connection.database());
+        ids = AllIds(connection().database());
     }
-    void TearDown(benchmark::State&) override { connection.close(); }
+    // The connection ends here, not at the program's exit, after the SQL driver is gone.
+    void TearDown(benchmark::State&) override { holder.reset(); }
+    bq::DatabaseConnection& connection() { return *holder; }
 
     QTemporaryDir dir;
     QString path;
-    bq::DatabaseConnection connection{u"parts"_s};
+    std::unique_ptr<bq::DatabaseConnection> holder;
     QList<qint64> ids;
 };
 
@@ -173,7 +178,7 @@ BENCHMARK_F(ListingParts, ReadRow)(benchmark::State& state)
 {
     qsizetype i = 0;
     for (auto _ : state) {
-        auto listing = bq::ReadUploadListing(connection.database(), ids.at(i++ % ids.size()));
+        auto listing = bq::ReadUploadListing(connection().database(), ids.at(i++ % ids.size()));
         benchmark::DoNotOptimize(listing);
     }
 }
@@ -181,7 +186,7 @@ BENCHMARK_F(ListingParts, ReadRow)(benchmark::State& state)
 BENCHMARK_F(ListingParts, EncodeRequest)(benchmark::State& state)
 {
     const bq::WireOperation& upload = *bq::FindMarlioOperation(QString(bq::Operation::doupload));
-    const auto listing = bq::ReadUploadListing(connection.database(), ids.first());
+    const auto listing = bq::ReadUploadListing(connection().database(), ids.first());
     bq::DouploadParams params{u"demo"_s, bq::Md5Hex("demo"), listing.value()->product};
     params.product.product_start_date = u"0"_s;
     qint64 bytes = 0;
@@ -194,7 +199,7 @@ BENCHMARK_F(ListingParts, EncodeRequest)(benchmark::State& state)
 
 BENCHMARK_F(ListingParts, MarkAndStateCommits)(benchmark::State& state)
 {
-    QSqlDatabase db = connection.database();
+    QSqlDatabase db = connection().database();
     qsizetype i = 0;
     for (auto _ : state) {
         const qint64 id = ids.at(i++ % ids.size());

@@ -50,7 +50,8 @@ select="SELECT $columns FROM MarlioQor WHERE Uploaded = 'n' ORDER BY ProductName
 
 measure() {
   hyperfine --warmup 1 --runs "$runs" --export-csv "$work/h.csv" "$@" >/dev/null 2>&1
-  awk -F, 'NR == 2 { print $(NF - 6) }' "$work/h.csv"
+  # The command may hold commas and line ends: the numbers are the last line's last fields.
+  awk -F, 'END { print $(NF - 6) }' "$work/h.csv"
 }
 
 compare() {
