@@ -1,5 +1,6 @@
 #include "core/ui/HtmlView.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,22 @@ const QString OuterHtmlScript = uR"JS((function () {
   }
   return document.documentElement ? serialise(document.documentElement, false) : null;
 })())JS"_s;
+
+// The pause before the document is read again after a read that found none.
+constexpr int ReadRetryMs = 20;
+
+int remainingMs(const QDeadlineTimer& deadline)
+{
+    return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+// Lets the engine's events run for `ms` milliseconds.
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 QString scriptString(const QString& text)
 {
@@ -185,22 +203,20 @@ std::optional<QString> HtmlView::outerHtml(int timeoutMs)
 {
     if (!hasDocument())
         return std::nullopt;
-    // A reload asked for just as an earlier load finished may begin after the wait ended; the
-    // read then finds no document yet, and waiting for that load and reading again gets it.
-    constexpr int attempts = 3;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (!waitForLoad(timeoutMs))
+    // The engine may replace the document while the read runs (a reload asked for just as an
+    // earlier load finished begins and ends during the wait for the answer); the read then gives
+    // nothing, and reading again once the new document stands gets it.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (!waitForLoad(remainingMs(deadline)))
             return std::nullopt;
-        const std::optional<QVariant> result = evaluate(OuterHtmlScript, timeoutMs);
+        const std::optional<QVariant> result = evaluate(OuterHtmlScript, remainingMs(deadline));
         if (result && result->isValid() && !result->isNull())
             return result->toString();
-        if (!m_view->page()->isLoading())
+        if (deadline.hasExpired())
             return std::nullopt;
-        m_engineLoading = true;
-        m_startPending = false;
-        m_loading = true;
+        pause(ReadRetryMs);
     }
-    return std::nullopt;
 }
 
 std::optional<QVariant> HtmlView::evaluate(const QString& script, int timeoutMs)
