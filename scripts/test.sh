@@ -12,9 +12,9 @@ xvfb-run -a ctest --output-on-failure -j "$(nproc)" --timeout 600
 
 # A second run under AddressSanitizer and UndefinedBehaviorSanitizer, in a build tree of its own:
 # the logic tests (every GoogleTest case, with the programs they start built the same way).
-# The window tests stay out of this run to hold the CI time down.
-# Off until its CI time is measured: BQ_SANITIZER_RUN=1 runs it.
-if [ "${BQ_SANITIZER_RUN:-0}" != 0 ]; then
+# The window tests stay out of this run to hold the CI time down (it adds about a quarter of an
+# hour on two cores). BQ_SANITIZER_RUN=0 leaves it out.
+if [ "${BQ_SANITIZER_RUN:-1}" != 0 ]; then
   cd ..
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBQ_WERROR=ON -DBQ_SANITIZE=ON
   cmake --build build-sanitize -j "$(nproc)" --target bq_logic_tests

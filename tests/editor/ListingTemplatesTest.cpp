@@ -305,8 +305,10 @@ TEST_F(ListingTemplatesTest, DuplicateNamesAreRefusedForTheSameUserOnly)
               u"A sablon neve legfeljebb 100 karakter lehet."_s);
     EXPECT_TRUE(templatesOf(OtherSeller).Save(u"egy"_s, source(0)));
     ASSERT_TRUE(templates.Rename(*two, u"három"_s));
+    const auto listed = templates.store().List();
+    ASSERT_TRUE(listed);
     QStringList names;
-    for (const bq::TemplateEntry& entry : *templates.store().List())
+    for (const bq::TemplateEntry& entry : *listed)
         names.append(entry.name);
     EXPECT_EQ(names, (QStringList{u"egy"_s, u"három"_s}));
 }
