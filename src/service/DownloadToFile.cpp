@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +30,10 @@ public:
 // once the server has answered with a success status.
 class ChunkedFileWriter {
 public:
-    ChunkedFileWriter(QNetworkReply* reply, const QString& path) : m_reply(reply), m_file(path) { }
+    ChunkedFileWriter(QNetworkReply* reply, const QString& path, qint64 maxBytes)
+        : m_reply(reply), m_file(path), m_maxBytes(maxBytes)
+    {
+    }
 
     void pump()
     {
@@ -42,7 +46,8 @@ public:
             const qint64 read = m_reply->read(chunk, ChunkSize);
             if (read <= 0)
                 return;
-            if (m_file.write(chunk, read) != read) {
+            m_written += read;
+            if (m_written > m_maxBytes || m_file.write(chunk, read) != read) {
                 fail();
                 return;
             }
@@ -68,6 +73,10 @@ private:
         const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid() || status.toInt() < 200 || status.toInt() > 299)
             return false;
+        if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxBytes) {
+            m_reply->abort();
+            return false;
+        }
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             fail();
             return false;
@@ -84,6 +93,8 @@ private:
 
     QNetworkReply* m_reply;
     QFile m_file;
+    qint64 m_maxBytes;
+    qint64 m_written = 0;
     bool m_opened = false;
     bool m_failed = false;
 };
@@ -102,7 +113,8 @@ void ReportWriteError(UserInteraction& interaction)
 
 } // namespace
 
-bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction)
+bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction,
+                    const DownloadLimits& limits)
 {
     const QUrl url(address.trimmed());
     if (!IsWebAddress(url))
@@ -115,8 +127,12 @@ bool DownloadToFile(const QString& address, const QString& targetFile, UserInter
     request.setTransferTimeout(static_cast<int>(MarlioServerPort::SystemReceiveTimeout.count()));
 
     QNetworkReply* reply = network.get(request);
-    ChunkedFileWriter writer(reply, targetFile);
+    ChunkedFileWriter writer(reply, targetFile, limits.maxBytes);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&writer] { writer.pump(); });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start(limits.deadline);
     const bool awaited = AwaitReply(reply);
     writer.pump(); // whatever arrived with the end of the transfer
 

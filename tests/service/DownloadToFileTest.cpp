@@ -7,8 +7,13 @@
 #include "support/TestJpeg.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,66 @@ TEST_F(DownloadToFileTest, WriteErrorShowsTheErrorBoxAndClosesTheProgressWindow)
     EXPECT_EQ(box.buttons, QStringList{u"Ok"_s});
     ASSERT_FALSE(m_interaction.progress().isEmpty());
     EXPECT_EQ(m_interaction.progress().last().kind, bq::ScriptedInteraction::ProgressEvent::Kind::End);
+}
+
+// A web server that answers every request with 200 and a body that never ends: `chunk` bytes
+// every `intervalMs` milliseconds, with a Content-Length of `announced` when that is not zero.
+class EndlessServer {
+public:
+    EndlessServer(qsizetype chunk, int intervalMs, qint64 announced = 0)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this, chunk, intervalMs, announced] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, chunk, intervalMs, announced] {
+                socket->readAll();
+                QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n";
+                if (announced > 0)
+                    head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+                socket->write(head + "\r\n");
+                auto* timer = new QTimer(socket);
+                QObject::connect(timer, &QTimer::timeout, socket,
+                                 [socket, chunk] { socket->write(QByteArray(chunk, 'x')); });
+                timer->start(intervalMs);
+            });
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    QString address() const { return u"http://127.0.0.1:%1/kep.jpg"_s.arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+};
+
+TEST_F(DownloadToFileTest, AnEndlessOrTricklingAnswerIsCutOffAtItsLimit)
+{
+    const QString target = m_folder.filePath(u"seged.jpg"_s);
+    struct Case {
+        const char* what;
+        qsizetype chunk;
+        int intervalMs;
+        qint64 announced;
+        bq::DownloadLimits limits;
+        bool boxShown; // the file was begun
+    };
+    const Case cases[] = {
+        {"past the size", 64 * 1024, 1, 0, {200 * 1024, std::chrono::seconds(20)}, true},
+        {"announced past the size", 10, 50, 10LL * 1024 * 1024 * 1024, {200 * 1024, std::chrono::seconds(20)}, false},
+        {"trickling past the deadline", 1, 100, 0, {200 * 1024, std::chrono::milliseconds(700)}, true},
+    };
+    for (const Case& c : cases) {
+        EndlessServer server(c.chunk, c.intervalMs, c.announced);
+        Write(target, QByteArray("old"));
+        bq::ScriptedInteraction interaction;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(bq::DownloadToFile(server.address(), target, interaction, c.limits)) << c.what;
+        EXPECT_LT(clock.elapsed(), 10000) << c.what;
+        EXPECT_LE(QFileInfo(target).size(), c.limits.maxBytes) << c.what;
+        EXPECT_EQ(interaction.messages().size(), c.boxShown ? 1 : 0) << c.what;
+        if (!c.boxShown) {
+            EXPECT_EQ(Contents(target), QByteArray("old")) << c.what;
+        }
+    }
 }
 
 } // namespace
