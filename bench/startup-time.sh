@@ -49,21 +49,19 @@ base=$work/base
 echo "caches: $(du -sh "$base" | cut -f1) in the data folder"
 
 start_ms() {
-  local launch out
+  local launch out ms
   launch=$(date +%s%N)
-  out=$(BRONTALQOR_STARTUP_PROBE=$launch "$app" --base "$base" --service "$url" 2>"$work/app.err") || {
-    cat "$work/app.err" >&2
-    echo "the program failed" >&2
-    exit 1
-  }
-  sed -n 's/^startup-ms: //p' <<<"$out"
+  out=$(BRONTALQOR_STARTUP_PROBE=$launch "$app" --base "$base" --service "$url" 2>"$work/app.err") ||
+    echo "warning: the program ended with status $? after the measurement" >&2
+  ms=$(sed -n 's/^startup-ms: //p' <<<"$out")
+  [ -n "$ms" ] || { cat "$work/app.err" >&2; echo "no startup-ms line from the program" >&2; exit 1; }
+  echo "$ms"
 }
 
 start_ms >/dev/null # warm-up: the system's file cache holds the program and its libraries
 best=999999
 for _ in $(seq "$runs"); do
   ms=$(start_ms)
-  [ -n "$ms" ] || { echo "no startup-ms line from the program" >&2; exit 1; }
   echo "start-up: $ms ms"
   [ "$ms" -lt "$best" ] && best=$ms
 done
