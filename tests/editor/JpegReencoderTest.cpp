@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace picturetest;
@@ -46,7 +47,8 @@ TEST_F(JpegReencoderTest, RowEncoderWritesTheBytesOfTheWholePictureEncoder)
     // Qualities on both sides of the accurate DCT's threshold (96), sizes that leave partial
     // blocks and chroma pairs, and one buffer reused across pictures.
     QByteArray out;
-    for (const auto& [width, height] : {std::pair{1, 1}, {17, 9}, {33, 65}, {640, 480}}) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {17, 9}, {33, 65}, {640, 480}};
+    for (const auto& [width, height] : sizes) {
         const bq::RgbBitmap picture = PhotoLike(width, height, std::uint32_t(width));
         for (const int quality : {1, 30, 75, 95, 96, 100}) {
             bq::JpegRowEncoder encoder;
@@ -94,18 +96,22 @@ TEST_F(JpegReencoderTest, StepsGiveTheBytesOfDecodingAndEncodingWhole)
     bq::JpegReencoder steps;
     const QByteArray photo = EncodeRgb(PhotoLike(1200, 900, 3), 92);
     QByteArray out;
-    ASSERT_EQ(steps.reencode(photo, 65, out).value_or(0), 1200);
+    const bq::Result<int> reencoded = steps.reencode(photo, 65, out);
+    ASSERT_TRUE(reencoded);
+    EXPECT_EQ(*reencoded, 1200);
     EXPECT_EQ(out, reencodedWhole(photo, 65));
     QByteArray jpeg = out;
     for (const int width : {923, 710, 546, 295, 1}) {
-        ASSERT_TRUE(steps.resizeToWidth(jpeg, width, out).value_or(false)) << width;
+        const bq::Result<bool> resized = steps.resizeToWidth(jpeg, width, out);
+        ASSERT_TRUE(resized && *resized) << width;
         EXPECT_EQ(out, resizedWhole(jpeg, width)) << width;
         jpeg = out;
     }
     for (const QByteArray& other : {EncodeGrey(300, 200), EncodeCmyk(300, 200)}) {
         ASSERT_TRUE(steps.reencode(other, 100, out));
         EXPECT_EQ(out, reencodedWhole(other, 100));
-        ASSERT_TRUE(steps.resizeToWidth(other, 231, out).value_or(false));
+        const bq::Result<bool> resized = steps.resizeToWidth(other, 231, out);
+        ASSERT_TRUE(resized && *resized);
         EXPECT_EQ(out, resizedWhole(other, 231));
     }
 }
