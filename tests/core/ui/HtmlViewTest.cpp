@@ -88,7 +88,7 @@ private Q_SLOTS:
         auto* engine = shown.findChild<QWebEngineView*>();
         QVERIFY(engine);
         QVERIFY(engine->isVisible());
-        QCOMPARE(shown.focusProxy(), engine);
+        QCOMPARE(shown.focusProxy(), static_cast<QWidget*>(engine));
         QCOMPARE(shown.sizeHint(), engine->sizeHint());
 
         HtmlView used;
