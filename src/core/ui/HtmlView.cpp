@@ -117,11 +117,6 @@ QWebEngineView* HtmlView::engine()
     return m_view;
 }
 
-QSize HtmlView::sizeHint() const
-{
-    return m_view ? m_view->sizeHint() : EngineViewSizeHint;
-}
-
 void HtmlView::showEvent(QShowEvent* event)
 {
     engine();

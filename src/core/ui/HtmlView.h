@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -23,8 +22,6 @@ class HtmlView final : public QWidget {
 public:
     // The longest wait of the waiting calls, in milliseconds.
     static constexpr int DefaultWaitMs = 15000;
-    // The size hint of the engine's view, which this view gives before the engine starts.
-    static constexpr QSize EngineViewSizeHint{800, 600};
 
     explicit HtmlView(QWidget* parent = nullptr);
     ~HtmlView() override;
@@ -59,9 +56,6 @@ public:
 
     // The engine's view, for focus and key input.
     QWebEngineView* engineView() { return engine(); }
-
-    // The size the engine's view asks for, also while the engine has not started.
-    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void loadStarted();
