@@ -1,5 +1,6 @@
 // The desktop program: reads the command line, fills the message table, prepares the data folder
 // and runs the program assembled by DesktopProgram.
+#include "app/StartupProbe.h"
 #include "core/AppFolders.h"
 #include "core/AppVersion.h"
 #include "core/MessageTable.h"
@@ -9,6 +10,7 @@
 #include "core/WorkingCopies.h"
 #include "core/ui/QtHungarianTexts.h"
 #include "workspace/ui/DesktopProgram.h"
+#include "workspace/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,6 +92,12 @@ int main(int argc, char* argv[])
 
     DesktopProgram program(folders, options.serviceUrl);
     program.tellAfterStart(bq::KeptCopiesText(*prepared));
-    program.startInEventLoop();
+    StartupProbe* probe = nullptr;
+    if (const std::optional<qint64> launchNs = StartupProbe::LaunchTimeFromEnvironment())
+        probe = new StartupProbe(program.mainWindow(), *launchNs); // a child of the main window
+    program.startInEventLoop([probe] {
+        if (probe)
+            probe->startupDone();
+    });
     return QApplication::exec();
 }

@@ -88,8 +88,17 @@ QString scriptString(const QString& text)
 
 } // namespace
 
-HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_view(new QWebEngineView(this))
+HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWebEngineView* HtmlView::engine()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QWebEngineView(this);
     auto* page = new DocumentOnlyPage(m_view);
     QWebEngineSettings* settings = page->settings();
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -98,12 +107,20 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent), m_view(new QWebEngineView
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     m_view->setPage(page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout()->addWidget(m_view);
     setFocusProxy(m_view);
     connect(m_view, &QWebEngineView::loadStarted, this, &HtmlView::onLoadStarted);
     connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::onLoadFinished);
+    // Made while this view is being shown: the children were shown already.
+    if (isVisible())
+        m_view->show();
+    return m_view;
+}
+
+void HtmlView::showEvent(QShowEvent* event)
+{
+    engine();
+    QWidget::showEvent(event);
 }
 
 HtmlView::~HtmlView() = default;
@@ -118,13 +135,13 @@ void HtmlView::askLoad()
 void HtmlView::openFile(const QString& path)
 {
     askLoad();
-    m_view->load(QUrl::fromLocalFile(path));
+    engine()->load(QUrl::fromLocalFile(path));
 }
 
 void HtmlView::setHtml(const QString& html, const QUrl& baseUrl)
 {
     askLoad();
-    m_view->setHtml(html, baseUrl);
+    engine()->setHtml(html, baseUrl);
 }
 
 bool HtmlView::reload()
@@ -132,7 +149,7 @@ bool HtmlView::reload()
     if (!hasDocument())
         return false;
     askLoad();
-    m_view->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    engine()->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     return true;
 }
 
@@ -180,7 +197,7 @@ bool HtmlView::waitForLoad(int timeoutMs)
 
 void HtmlView::runScript(const QString& script, const std::function<void(const QVariant&)>& done)
 {
-    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
+    engine()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
 }
 
 void HtmlView::setDesignMode(bool on)

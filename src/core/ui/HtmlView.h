@@ -14,7 +14,8 @@ class QWebEngineView;
 // may come from the marketplace or from a file. The view's own work (design mode, editing
 // commands, reading the document) runs in the application's script world, which works with
 // page scripts off. Links followed inside the page are refused, so the view keeps showing the
-// document it was given.
+// document it was given. The engine starts with the view's first use or first showing, not with
+// the window that holds the view.
 class HtmlView final : public QWidget {
     Q_OBJECT
 
@@ -54,20 +55,25 @@ public:
     std::optional<QVariant> evaluate(const QString& script, int timeoutMs = DefaultWaitMs);
 
     // The engine's view, for focus and key input.
-    QWebEngineView* engineView() const { return m_view; }
+    QWebEngineView* engineView() { return engine(); }
 
 Q_SIGNALS:
     void loadStarted();
     // A load finished (`ok` false when it failed or was cut off).
     void loadFinished(bool ok);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The engine's view, made on the first call.
+    QWebEngineView* engine();
     void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {});
     void askLoad();
     void onLoadStarted();
     void onLoadFinished(bool ok);
 
-    QWebEngineView* m_view;
+    QWebEngineView* m_view = nullptr;
     bool m_hasDocument = false;
     // The engine reports its loading state, not each request: a request made while it is idle
     // waits for the engine to start, one made while it loads ends with that loading.

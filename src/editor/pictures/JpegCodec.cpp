@@ -98,6 +98,13 @@ Status JpegCodec::DecodeInto(QByteArrayView jpeg, RgbBitmap& picture)
     return {};
 }
 
+bool JpegCodec::HeaderAccepted(QByteArrayView jpeg)
+{
+    Handle decompressor(tjInitDecompress());
+    HeaderInfo info;
+    return decompressor && readHeader(decompressor.get(), jpeg, info);
+}
+
 bool JpegCodec::IsColourJpeg(QByteArrayView jpeg)
 {
     Handle decompressor(tjInitDecompress());

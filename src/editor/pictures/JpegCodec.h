@@ -23,6 +23,9 @@ public:
     static Status DecodeInto(QByteArrayView jpeg, RgbBitmap& picture);
     static Status EncodeInto(const RgbBitmap& picture, int quality, QByteArray& jpeg);
 
+    // Whether Decode reads the JPEG's header (and allows the picture's size).
+    static bool HeaderAccepted(QByteArrayView jpeg);
+
     // Whether the JPEG's header declares a colour picture of three components (YCbCr or RGB),
     // the form every picture the program writes has; false for greyscale, CMYK and no JPEG.
     static bool IsColourJpeg(QByteArrayView jpeg);

@@ -10,7 +10,8 @@ namespace bq {
 
 // The two steps the size limit repeats on one picture: encoding again at a quality, and resizing
 // to a width. The pixel buffers are kept between steps, so a run of steps over a camera-size
-// picture allocates its large buffers once.
+// picture allocates its large buffers once. Each step encodes the rows already decoded while a
+// second thread decodes the rest; the bytes are those of decoding whole and encoding whole.
 class JpegReencoder final {
 public:
     JpegReencoder() = default;
@@ -30,8 +31,11 @@ public:
     Result<bool> resizeToWidth(QByteArrayView jpeg, int width, QByteArray& out);
 
 private:
+    Result<bool> resizeFourComponentToWidth(QByteArrayView jpeg, int width, QByteArray& out);
+
     RgbBitmap m_decoded;
     RgbBitmap m_scaled;
+    QByteArray m_encoded;
 };
 
 // The error of a width below 1 pixel.

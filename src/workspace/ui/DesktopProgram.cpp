@@ -42,12 +42,14 @@ bq::StartupOutcome DesktopProgram::start(const QDateTime& now)
     return outcome;
 }
 
-void DesktopProgram::startInEventLoop()
+void DesktopProgram::startInEventLoop(std::function<void()> afterStart)
 {
     m_windows.mainWindow->show();
-    QTimer::singleShot(0, m_windows.mainWindow, [this] {
+    QTimer::singleShot(0, m_windows.mainWindow, [this, afterStart = std::move(afterStart)] {
         if (start() == bq::StartupOutcome::EndProgram)
             QApplication::exit(0);
+        else if (afterStart)
+            afterStart();
     });
 }
 

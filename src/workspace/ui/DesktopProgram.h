@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 class DownloadMenuHandlers;
 class MarketplaceMenuHandlers;
 
@@ -29,8 +31,9 @@ public:
     // Shows the main window and runs the start-up sequence now.
     bq::StartupOutcome start(const QDateTime& now = QDateTime::currentDateTime());
     // Shows the main window and runs the start-up sequence once the event loop runs; the loop
-    // ends when the sequence ends the program.
-    void startInEventLoop();
+    // ends when the sequence ends the program. `afterStart` runs once the sequence has run and
+    // the program goes on.
+    void startInEventLoop(std::function<void()> afterStart = {});
     // A message the user-message window shows once the start-up sequence has run (nothing when
     // empty).
     void tellAfterStart(const QString& text) { m_afterStartMessage = text; }

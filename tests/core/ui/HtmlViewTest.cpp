@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebEngineView>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,24 @@ private Q_SLOTS:
         QVERIFY2(html.contains(u"size=\"5\""_s), qPrintable(html));
         m_view->setDesignMode(false);
         QCOMPARE(m_view->evaluate(u"document.designMode"_s), QVariant(u"off"_s));
+    }
+
+    void theEngineStartsWithTheFirstShowingOrUse()
+    {
+        HtmlView shown;
+        QVERIFY(!shown.findChild<QWebEngineView*>());
+        QCOMPARE(shown.sizeHint(), QWebEngineView().sizeHint());
+        shown.show();
+        auto* engine = shown.findChild<QWebEngineView*>();
+        QVERIFY(engine);
+        QVERIFY(engine->isVisible());
+        QCOMPARE(shown.focusProxy(), static_cast<QWidget*>(engine));
+        QCOMPARE(shown.sizeHint(), engine->sizeHint());
+
+        HtmlView used;
+        used.setHtml(u"<html><body>used</body></html>"_s);
+        QVERIFY(used.findChild<QWebEngineView*>());
+        QVERIFY(used.outerHtml().value_or(QString()).contains(u"<BODY>used</BODY>"_s));
     }
 
     void reloadReadsTheFileAgain()

@@ -1,4 +1,5 @@
 #include "core/TextHelpers.h"
+#include "core/ui/HtmlView.h"
 #include "core/ui/ProgressWindow.h"
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWebEngineView>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,18 @@ private Q_SLOTS:
             QCOMPARE(dialog->windowTitle(), window.caption);
         }
         QVERIFY(program.windows().mainWindow->findChild<QObject*>(u"TWebModule2"_s));
+    }
+
+    void theBrowserEngineWaitsUntilADescriptionIsShown()
+    {
+        // The engine is the heaviest part of the program: its views exist from the start, the
+        // engine itself only from their first use.
+        QTemporaryDir base;
+        DesktopProgramFixture program(base.path(), {});
+        WindowInteraction::presetAnswers({u"Ok"_s});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
+        QVERIFY(program.main().findChild<HtmlView*>(u"WebBrowser1"_s));
+        QVERIFY(program.main().findChildren<QWebEngineView*>().isEmpty());
     }
 
     void gridTitlesReadAsCaptionsBeforeAnyListLoads()
