@@ -9,7 +9,8 @@
 # regions against the reference data, which brontalqor-cli downloads once from a marlio-sim on a
 # free loopback port. sqlite3 exports the same 34 columns of the same rows in the same order, and
 # imports its own file into a table of 34 columns; both imports start from an empty database
-# each run. hyperfine runs each command RUNS times (default 5) after a warm-up.
+# each run. hyperfine runs each command RUNS times (default 5) after a warm-up; the mean and the
+# best run are shown.
 set -euo pipefail
 
 bench=${1:-build-bench/bench/ExchangeBench}
@@ -48,15 +49,19 @@ columns="ProductName, ProductQt, ProductUpsetPrice, ProductFixPrice, ProductMinP
   ProductFlag, '', '', '', '', '', '', '', '', ProductDesc, '/*'"
 select="SELECT $columns FROM MarlioQor WHERE Uploaded = 'n' ORDER BY ProductName"
 
+# Prints the mean and the best time of the runs.
 measure() {
   hyperfine --warmup 1 --runs "$runs" --export-csv "$work/h.csv" "$@" >/dev/null 2>&1
   # The command may hold commas and line ends: the numbers are the last line's last fields.
-  awk -F, 'END { print $(NF - 6) }' "$work/h.csv"
+  awk -F, 'END { print $(NF - 6), $(NF - 1) }' "$work/h.csv"
 }
 
 compare() {
-  awk -v name="$1" -v a="$2" -v b="$3" \
-    'BEGIN { printf "%-34s ours %7.0f ms | sqlite3 %7.0f ms (x%.2f)\n", name, a * 1000, b * 1000, b / a }'
+  read -r ours_mean ours_best <<< "$2"
+  read -r sqlite_mean sqlite_best <<< "$3"
+  awk -v name="$1" -v a="$ours_mean" -v b="$sqlite_mean" -v c="$ours_best" -v d="$sqlite_best" \
+    'BEGIN { printf "%-24s mean: ours %5.0f ms | sqlite3 %5.0f ms (x%.2f); best: ours %5.0f ms | sqlite3 %5.0f ms (x%.2f)\n",
+             name, a * 1000, b * 1000, b / a, c * 1000, d * 1000, d / c }'
 }
 
 ours_export=$(measure "$cli --base $work --db $db export $work/ours.csv > /dev/null")

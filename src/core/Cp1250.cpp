@@ -1,9 +1,7 @@
 #include "core/Cp1250.h"
 
-#include <QStringDecoder>
-
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace bq {
 
@@ -22,13 +20,14 @@ constexpr std::array<char16_t, 128> kHighHalf
        0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
        0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-const std::unordered_map<char16_t, char>& reverseTable()
+// The byte of every UTF-16 code unit from 0x80 up; 0 where the code page has none.
+const std::array<char, 0x10000>& reverseTable()
 {
-    static const std::unordered_map<char16_t, char> table = [] {
-        std::unordered_map<char16_t, char> t;
+    static const std::array<char, 0x10000> table = [] {
+        std::array<char, 0x10000> t{};
         for (int i = 0; i < 128; ++i) {
             if (kHighHalf[i] != 0xFFFD)
-                t.emplace(kHighHalf[i], static_cast<char>(0x80 + i));
+                t[kHighHalf[i]] = static_cast<char>(0x80 + i);
         }
         return t;
     }();
@@ -42,11 +41,10 @@ bool encodeChar(QChar c, char* out)
         *out = static_cast<char>(u);
         return true;
     }
-    const auto& table = reverseTable();
-    const auto it = table.find(u);
-    if (it == table.end())
+    const char byte = reverseTable()[u];
+    if (byte == 0)
         return false;
-    *out = it->second;
+    *out = byte;
     return true;
 }
 
@@ -56,25 +54,26 @@ namespace Cp1250 {
 
 QString decode(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        text.append(b < 0x80 ? QChar(char16_t(b)) : QChar(kHighHalf[b - 0x80]));
+        *out++ = b < 0x80 ? QChar(char16_t(b)) : QChar(kHighHalf[b - 0x80]);
     }
     return text;
 }
 
 QByteArray encode(QStringView text, bool* lossless)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     bool all = true;
     for (const QChar c : text) {
-        char out = '?';
-        if (!encodeChar(c, &out))
+        if (!encodeChar(c, out)) {
+            *out = '?';
             all = false;
-        bytes.append(out);
+        }
+        ++out;
     }
     if (lossless)
         *lossless = all;
@@ -93,22 +92,24 @@ bool canEncode(QStringView text)
 
 } // namespace Cp1250
 
-QString DecodeTextFileBytes(QByteArrayView bytes)
+TextFileCoding TextFileCodingOf(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
+        return TextFileCoding::Utf8AfterMark;
+    const bool hasHighByte
+        = std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    return hasHighByte && bytes.isValidUtf8() ? TextFileCoding::Utf8 : TextFileCoding::Cp1250;
+}
+
+QString DecodeTextFileBytes(QByteArrayView bytes)
+{
+    switch (TextFileCodingOf(bytes)) {
+    case TextFileCoding::Utf8AfterMark:
         return QString::fromUtf8(bytes.sliced(3));
-    bool hasHighByte = false;
-    for (const char byte : bytes) {
-        if (static_cast<unsigned char>(byte) >= 0x80) {
-            hasHighByte = true;
-            break;
-        }
-    }
-    if (hasHighByte) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
+    case TextFileCoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case TextFileCoding::Cp1250:
+        break;
     }
     return Cp1250::decode(bytes);
 }

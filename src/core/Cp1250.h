@@ -15,8 +15,12 @@ bool canEncode(QStringView text);
 
 } // namespace Cp1250
 
-// Reads an 8-bit text file's bytes: a UTF-8 byte-order mark or valid UTF-8 with non-ASCII bytes
-// is read as UTF-8, anything else as Windows-1250.
+// How an 8-bit text file's bytes are read: after a UTF-8 byte-order mark, or when they are valid
+// UTF-8 with non-ASCII bytes, as UTF-8; anything else as Windows-1250.
+enum class TextFileCoding { Utf8AfterMark, Utf8, Cp1250 };
+TextFileCoding TextFileCodingOf(QByteArrayView bytes);
+
+// The text of an 8-bit text file's bytes, read as TextFileCodingOf decides.
 QString DecodeTextFileBytes(QByteArrayView bytes);
 
 // Bytes to write for a text file: Windows-1250 when every character fits, otherwise UTF-8 with

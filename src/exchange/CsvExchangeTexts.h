@@ -25,14 +25,15 @@ inline QString anyFileFilter()
 {
     return QStringLiteral("Any files (*.* *)");
 }
-// "Export: 3 \ 9" and "Import: 3 \ 9": the item counted from 0 and the last item's number.
+// "Export: 3 \ 9" and "Import: 3 \ 9": the item counted from 0 and the last item's number. Set for
+// every record, so joined without arg().
 inline QString exportTitle(qsizetype index, qsizetype last)
 {
-    return QStringLiteral("Export: %1 \\ %2").arg(index).arg(last);
+    return QStringLiteral("Export: ") + QString::number(index) + QStringLiteral(" \\ ") + QString::number(last);
 }
 inline QString importTitle(qsizetype index, qsizetype last)
 {
-    return QStringLiteral("Import: %1 \\ %2").arg(index).arg(last);
+    return QStringLiteral("Import: ") + QString::number(index) + QStringLiteral(" \\ ") + QString::number(last);
 }
 inline QString exportRunning()
 {

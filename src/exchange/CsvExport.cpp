@@ -1,6 +1,7 @@
 #include "exchange/CsvExport.h"
 
 #include "core/AppVersion.h"
+#include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
 #include "core/UserInteraction.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -83,83 +86,135 @@ private:
     qsizetype m_last;
 };
 
-// Builds the listing records and writes the pictures beside the CSV file.
+// A listing record and the place of its listing in the selection.
+struct ListingRecord {
+    qsizetype position = 0;
+    QString text;
+};
+
+// Builds the records of a selection of listings in its order, with one query for the rows and
+// one for their category-specific values, and writes the pictures beside the CSV file.
 class ListingRecordWriter final {
 public:
     ListingRecordWriter(const QSqlDatabase& db, QString pictureFolder)
         : m_row(db), m_properties(db), m_pictureFolder(std::move(pictureFolder))
     {
-        QStringList columns = kListingColumns;
+        QStringList columns;
+        for (const QString& column : kListingColumns)
+            columns.append(u"m."_s + column);
         for (const QLatin1StringView picture : PictureColumns)
-            columns.append(QString(picture));
+            columns.append(u"m."_s + picture);
+        columns.append(u"m.ID"_s);
+        // CROSS JOIN keeps the selection the outer loop, so the rows come in its order.
         m_row.setForwardOnly(true);
-        m_prepared = m_row.prepare(u"SELECT "_s + columns.join(u", "_s) + u" FROM MarlioQor WHERE ID = ?"_s);
+        m_prepared = m_row.prepare(u"SELECT k.key, "_s + columns.join(u", "_s)
+                                   + u" FROM json_each(?) AS k CROSS JOIN MarlioQor AS m ON m.ID = k.value"_s);
         m_properties.setForwardOnly(true);
         m_prepared = m_prepared
-            && m_properties.prepare(
-                u"SELECT Property_id, Property FROM CatSpecProp WHERE product_id = ? ORDER BY rowid"_s);
+            && m_properties.prepare(u"SELECT k.key, p.Property_id, p.Property FROM json_each(?) AS k "
+                                    u"CROSS JOIN CatSpecProp AS p ON p.product_id = k.value ORDER BY k.key, p.rowid"_s);
     }
 
-    Status prepared() const
+    // Starts reading the listings with `ids`.
+    Status start(const QList<qint64>& ids)
     {
         if (!m_prepared)
             return queryError(m_row.lastError().isValid() ? m_row : m_properties);
+        const QString bound = BoundIdList(ids);
+        m_row.addBindValue(bound);
+        m_properties.addBindValue(bound);
+        if (!m_row.exec())
+            return queryError(m_row);
+        if (!m_properties.exec())
+            return queryError(m_properties);
+        m_propertyPending = m_properties.next();
         return {};
     }
 
-    // The record of listing `id`; an empty line for a listing that is gone meanwhile.
-    Result<QString> record(qint64 id)
+    // The record of the next listing of the selection that still exists; none after the last.
+    Result<std::optional<ListingRecord>> next()
     {
-        m_row.addBindValue(id);
-        if (!m_row.exec())
-            return queryError(m_row);
-        if (!m_row.next())
-            return QString();
-        const Result<QString> properties = propertyText(id);
+        if (!m_row.next()) {
+            if (m_row.lastError().isValid())
+                return queryError(m_row);
+            return std::optional<ListingRecord>();
+        }
+        ListingRecord record;
+        record.position = m_row.value(0).toLongLong();
+        const qint64 id = m_row.value(IdColumn).toLongLong();
+        const Result<QString> properties = propertyText(record.position);
         if (!properties)
             return properties.error();
         if (!properties->isEmpty())
             m_withProperties = true;
 
-        QStringList fields;
-        fields.reserve(34);
-        const auto text = [this](int column) { return m_row.value(column).toString(); };
-        fields << CsvFieldText::Quoted(text(0));
+        QString& line = record.text;
+        line.reserve(RecordReserve + text(19).size());
+        const auto field = [&line](void (*append)(QString&, QStringView), QStringView value) {
+            line += CsvFieldText::Separator;
+            append(line, value);
+        };
+        const auto literal = [&line](QLatin1StringView value) {
+            line += CsvFieldText::Separator;
+            line += value;
+        };
+        const auto placeholder = [&literal] { literal(CsvFieldText::Placeholder); };
+        CsvFieldText::AppendQuoted(line, text(0));
         for (int column = 1; column <= 7; ++column)
-            fields << CsvFieldText::Plain(text(column));
-        fields << QString(CsvFieldText::Placeholder); // who pays the delivery (older files)
+            field(CsvFieldText::AppendPlain, text(column));
+        placeholder(); // who pays the delivery (older files)
         for (int column = 8; column <= 11; ++column)
-            fields << CsvFieldText::Plain(text(column));
-        fields << QString(CsvFieldText::Placeholder); // product type (older files)
-        fields << CsvFieldText::Plain(text(12)) << CsvFieldText::Plain(text(13));
-        fields << QString(CsvFieldText::Placeholder); // minimum price public (older files)
-        fields << CsvFieldText::Plain(text(14)) << CsvFieldText::Plain(text(15));
-        fields << CsvFieldText::Quoted(text(16)) << CsvFieldText::Plain(text(17));
-        fields << QString(CsvFieldText::Placeholder); // automatic acceptance (older files)
-        fields << *properties << CsvFieldText::Plain(text(18));
+            field(CsvFieldText::AppendPlain, text(column));
+        placeholder(); // product type (older files)
+        field(CsvFieldText::AppendPlain, text(12));
+        field(CsvFieldText::AppendPlain, text(13));
+        placeholder(); // minimum price public (older files)
+        field(CsvFieldText::AppendPlain, text(14));
+        field(CsvFieldText::AppendPlain, text(15));
+        field(CsvFieldText::AppendQuoted, text(16));
+        field(CsvFieldText::AppendPlain, text(17));
+        placeholder(); // automatic acceptance (older files)
+        field(raw, *properties);
+        field(CsvFieldText::AppendPlain, text(18));
         for (int slot = 0; slot < PictureSlots; ++slot) {
             Result<QString> path = writePicture(id, slot);
             if (!path)
                 return path.error();
-            fields << CsvFieldText::Plain(*path);
+            field(CsvFieldText::AppendPlain, *path);
         }
-        fields << CsvFieldText::Description(text(19)) << QString(CsvFieldText::EndOfRecord);
-        m_row.finish();
-        return fields.join(CsvFieldText::Separator);
+        field(CsvFieldText::AppendDescription, text(19));
+        literal(CsvFieldText::EndOfRecord);
+        return std::optional<ListingRecord>(std::move(record));
     }
 
     bool withProperties() const { return m_withProperties; }
 
 private:
-    Result<QString> propertyText(qint64 id)
+    // The row's columns after the place in the selection: those of kListingColumns, the pictures,
+    // and last the ID.
+    static constexpr int IdColumn = 1 + kFirstPictureColumn + PictureSlots;
+    // Room for the fields besides the description.
+    static constexpr qsizetype RecordReserve = 512;
+
+    static void raw(QString& record, QStringView value) { record += value; }
+
+    QString text(int column) const { return m_row.value(1 + column).toString(); }
+
+    // The text form of the category-specific values of the listing at `position`; the rows of
+    // the properties query come ordered by the place of their listing in the selection.
+    Result<QString> propertyText(qsizetype position)
     {
-        m_properties.addBindValue(id);
-        if (!m_properties.exec())
-            return queryError(m_properties);
         SelectedPropertyList pairs;
-        while (m_properties.next())
-            pairs.append({m_properties.value(0).toInt(), m_properties.value(1).toString()});
-        m_properties.finish();
+        while (m_propertyPending) {
+            const qsizetype at = m_properties.value(0).toLongLong();
+            if (at > position)
+                break;
+            if (at == position)
+                pairs.append({m_properties.value(1).toInt(), m_properties.value(2).toString()});
+            m_propertyPending = m_properties.next();
+        }
+        if (!m_propertyPending && m_properties.lastError().isValid())
+            return queryError(m_properties);
         return CSPValuesToText(pairs);
     }
 
@@ -167,7 +222,7 @@ private:
     // an empty slot writes nothing.
     Result<QString> writePicture(qint64 id, int slot)
     {
-        const QByteArray jpeg = m_row.value(kFirstPictureColumn + slot).toByteArray();
+        const QByteArray jpeg = m_row.value(1 + kFirstPictureColumn + slot).toByteArray();
         if (jpeg.isEmpty())
             return QString();
         if (Result<RgbBitmap> decoded = JpegCodec::Decode(jpeg); !decoded)
@@ -188,6 +243,7 @@ private:
     QSqlQuery m_properties;
     QString m_pictureFolder;
     bool m_prepared = false;
+    bool m_propertyPending = false;
     bool m_folderMade = false;
     bool m_withProperties = false;
 };
@@ -217,24 +273,32 @@ Result<CsvExportOutcome> ExportListingsToCsv(const DatabaseConnection& listings,
                                              const QString& csvFile, UserInteraction& ui)
 {
     ListingRecordWriter writer(listings.database(), CsvPictureFolder(QFileInfo(csvFile).absoluteFilePath()));
-    if (Status ready = writer.prepared(); !ready)
-        return ready.error();
-    QStringList lines;
-    lines.reserve(ids.size());
+    if (Status started = writer.start(ids); !started)
+        return started.error();
+    CsvTextFile::LineBytes file;
+    qsizetype rows = 0;
     {
         ExportProgress progress(ui, ids.size());
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            Result<QString> record = writer.record(ids.at(i));
+        // Listings gone meanwhile have no record; the progress passes over their places too.
+        qsizetype done = 0;
+        for (;;) {
+            const Result<std::optional<ListingRecord>> record = writer.next();
             if (!record)
                 return record.error();
-            if (!record->isEmpty())
-                lines.append(std::move(record).value());
-            progress.rowDone(i);
+            if (!record->has_value())
+                break;
+            for (; done < (*record)->position; ++done)
+                progress.rowDone(done);
+            file.appendLine((*record)->text);
+            ++rows;
+            progress.rowDone(done++);
         }
+        for (; done < ids.size(); ++done)
+            progress.rowDone(done);
     }
-    if (Status written = CsvTextFile::Write(csvFile, lines); !written)
+    if (Status written = file.save(csvFile); !written)
         return written.error();
-    return CsvExportOutcome{lines.size(), writer.withProperties()};
+    return CsvExportOutcome{rows, writer.withProperties()};
 }
 
 Result<CsvExportOutcome> ExportSoldItemsToCsv(const DatabaseConnection& sold, const QList<qint64>& rowids,

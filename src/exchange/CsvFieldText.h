@@ -27,6 +27,11 @@ QString Plain(const QString& text);
 // one line.
 QString Description(const QString& html);
 
+// The forms above appended to a record being built, without a text of their own in between.
+void AppendQuoted(QString& record, QStringView text);
+void AppendPlain(QString& record, QStringView text);
+void AppendDescription(QString& record, QStringView html);
+
 } // namespace CsvFieldText
 
 } // namespace bq

@@ -15,7 +15,9 @@
 #include "exchange/CsvRecordAssembly.h"
 #include "exchange/CsvTextFile.h"
 #include "exchange/ImportedPicture.h"
-#include "refdata/CategoryPropertyStore.h"
+#include "refdata/CategoryPropertyRowsWriter.h"
+#include "refdata/CategoryPropertyRules.h"
+#include "refdata/CategoryPropertyText.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -48,7 +50,9 @@ public:
     {
         if (!m_prepared)
             return queryError(m_insert);
-        const std::optional<QDateTime> start = ParseDateTimeText(v.startText);
+        // Most records leave the start empty; skipping the parse of a blank saves the time zone lookup.
+        const std::optional<QDateTime> start
+            = v.startText.trimmed().isEmpty() ? std::nullopt : ParseDateTimeText(v.startText);
         const QVariant none;
         const QVariantList values{v.title,
                                   v.description,
@@ -160,7 +164,7 @@ Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
         return Error{db.lastError().text()};
     ListingInserter inserter(db);
     const ListingPictureStore pictures(db);
-    const CategoryPropertyStore properties(db);
+    CategoryPropertyRowsWriter properties(db);
     const auto isFile
         = [&csvFolder](const QString& reference) { return !ImportedPictureFile(reference, csvFolder).isEmpty(); };
     {
@@ -182,7 +186,8 @@ Result<CsvImportOutcome> CsvImport::importFile(const QString& csvFile)
                 if (!id)
                     return id.error();
                 if (!values.propertyText.isEmpty()) {
-                    const Status saved = properties.CheckSaveCSP(m_lists, *id, values.categoryId, values.propertyText);
+                    const Status saved = properties.replace(
+                        *id, PairsOfCategory(m_lists, values.categoryId, CSPValuesFromText(values.propertyText)));
                     if (!saved)
                         return saved.error();
                 }

@@ -19,10 +19,11 @@ struct CsvRecords {
 // characters never end a record.
 bool EndsCsvRecord(QStringView line);
 
-// Cuts the text of one record into tokens with the exchange file's regular expression: a text
-// in double quotes, a run of characters other than ";" and line breaks, a single ";", a line
-// break. The separators and line breaks are dropped. A record that starts with ";" has an empty
-// first field, so the columns after it keep their places.
+// Cuts the text of one record into the tokens of the exchange file's regular expression
+// "[^"]+"|[^;\r\n]+|;|\r?\n, found left to right: a text in double quotes, a run of characters
+// other than ";" and line breaks, a single ";", a line break. The separators and line breaks are
+// dropped. A record that starts with ";" has an empty first field, so the columns after it keep
+// their places.
 QStringList TokenizeCsvRecord(const QString& recordText);
 
 // Joins the lines into records: the lines read since the last record ended are joined without

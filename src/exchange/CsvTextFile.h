@@ -2,6 +2,7 @@
 
 #include "core/Result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,21 @@ namespace CsvTextFile {
 // Larger files are not read: 10 000 listings with long descriptions take a few dozen megabytes.
 inline constexpr qint64 MaxBytes = 512LL * 1024 * 1024;
 
-// Replaces `path` with the lines; the old file stays whole until the new one is complete.
+// The bytes of a file built line by line, each line ended by CR LF: Windows-1250 while every
+// character fits, from the first line that needs more on the whole file as UTF-8 with a mark.
+class LineBytes final {
+public:
+    void appendLine(QStringView line);
+
+    // Replaces `path` with the bytes; the old file stays whole until the new one is complete.
+    Status save(const QString& path) const;
+
+private:
+    QByteArray m_bytes;
+    bool m_utf8 = false;
+};
+
+// Replaces `path` with the lines, written as LineBytes does.
 Status Write(const QString& path, const QStringList& lines);
 
 // The lines of the file; CR LF, LF and CR each end a line.

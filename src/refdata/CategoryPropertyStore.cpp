@@ -1,5 +1,6 @@
 #include "refdata/CategoryPropertyStore.h"
 
+#include "refdata/CategoryPropertyRowsWriter.h"
 #include "refdata/CategoryPropertyRules.h"
 #include "refdata/CategoryPropertyText.h"
 
@@ -60,23 +61,8 @@ Status CategoryPropertyStore::SaveCSPDB(qint64 productId, const SelectedProperty
     if (!savepoint.started())
         return Error{m_database.lastError().text()};
 
-    QSqlQuery remove(m_database);
-    remove.prepare(u"DELETE FROM CatSpecProp WHERE product_id = ?"_s);
-    remove.addBindValue(productId);
-    if (!remove.exec())
-        return queryError(remove);
-
-    QSqlQuery insert(m_database);
-    if (!pairs.isEmpty()
-        && !insert.prepare(u"INSERT INTO CatSpecProp (product_id, Property_id, Property) VALUES (?, ?, ?)"_s))
-        return queryError(insert);
-    for (const SelectedProperty& pair : pairs) {
-        insert.bindValue(0, productId);
-        insert.bindValue(1, pair.propertyId);
-        insert.bindValue(2, pair.value);
-        if (!insert.exec())
-            return queryError(insert);
-    }
+    if (Status replaced = CategoryPropertyRowsWriter(m_database).replace(productId, pairs); !replaced)
+        return replaced;
     if (!savepoint.release())
         return Error{m_database.lastError().text()};
     return {};

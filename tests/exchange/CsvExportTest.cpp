@@ -119,6 +119,47 @@ TEST_F(CsvExportTest, WindowsCodePageUnlessATextNeedsMore)
     const qint64 other = listing({{u"ProductName"_s, u"Ár 5 €, ☎ hívjon"_s}});
     ASSERT_TRUE(exportListings({other}).ok());
     EXPECT_TRUE(fileBytes(csvFile).startsWith("\xEF\xBB\xBF\"\xC3\x81r 5 \xE2\x82\xAC, \xE2\x98\x8E"));
+
+    // A later record that needs more turns the whole file, the records before it too, into UTF-8.
+    ASSERT_TRUE(exportListings({id, other}).ok());
+    const QByteArray both = fileBytes(csvFile);
+    EXPECT_TRUE(both.startsWith("\xEF\xBB\xBF\"\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf"));
+    EXPECT_EQ(bq::DecodeTextFileBytes(both).count(u"\r\n"_s), 2);
+    EXPECT_TRUE(both.contains("\r\n\"\xC3\x81r 5 \xE2\x82\xAC, \xE2\x98\x8E"));
+}
+
+// Records follow the selection, a listing selected twice comes twice with its values each time,
+// one gone meanwhile has no record, and the progress passes every place of the selection.
+TEST_F(CsvExportTest, SelectionOrderKeptAndGoneListingsSkipped)
+{
+    const qint64 first = listing({{u"ProductName"_s, u"Első"_s}});
+    const qint64 second = listing({{u"ProductName"_s, u"Második"_s}});
+    db.insert({{u"product_id"_s, second}, {u"Property_id"_s, 15}, {u"Property"_s, u"piros"_s}}, u"CatSpecProp"_s);
+    db.insert({{u"product_id"_s, second}, {u"Property_id"_s, 12}, {u"Property"_s, u"3"_s}}, u"CatSpecProp"_s);
+    const qint64 gone = second + 100;
+
+    const bq::Result<bq::CsvExportOutcome> outcome = exportListings({second, gone, first, second});
+    ASSERT_TRUE(outcome.ok()) << outcome.errorText().toStdString();
+    EXPECT_EQ(outcome->rows, 3);
+    const QStringList lines = written().split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    QStringList names;
+    QStringList properties;
+    for (const QString& line : lines) {
+        names.append(line.section(u';', 0, 0));
+        properties.append(line.section(u';', 22, 22));
+    }
+    EXPECT_EQ(names, (QStringList{u"\"Második\""_s, u"\"Első\""_s, u"\"Második\""_s}));
+    const QString values = bq::EncodeBase64Text(u"15:piros;12:3;"_s);
+    EXPECT_EQ(properties, (QStringList{values, u""_s, values}));
+    QStringList titles;
+    for (const auto& event : ui.progress()) {
+        if (event.kind == bq::ScriptedInteraction::ProgressEvent::Kind::Title)
+            titles.append(event.label);
+    }
+    EXPECT_EQ(titles,
+              (QStringList{u"Export: 0 \\ 3"_s, u"Export: 1 \\ 3"_s, u"Export: 2 \\ 3"_s, u"Export: 3 \\ 3"_s,
+                           u"BrontalQor"_s}));
 }
 
 TEST_F(CsvExportTest, PictureThatIsNoJpegStopsAndKeepsTheOldFile)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,5 +51,51 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty first field keeps its place, so the other columns do not move.
         AssemblyCase{"empty_first_field", {u";5;\"/*\""_s}, {{u""_s, u"5"_s, u"\"/*\""_s}}}),
     [](const ::testing::TestParamInfo<AssemblyCase>& info) { return std::string(info.param.name); });
+
+// The tokens as a global match of the exchange file's regular expression finds them.
+QStringList tokensOfPattern(const QString& recordText)
+{
+    static const QRegularExpression pattern(u"\"[^\"]+\"|[^;\\r\\n]+|;|\\r?\\n"_s,
+                                            QRegularExpression::MultilineOption
+                                                | QRegularExpression::DotMatchesEverythingOption);
+    QStringList tokens;
+    if (recordText.startsWith(u';'))
+        tokens.append(QString());
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(recordText);
+    while (matches.hasNext()) {
+        const QString token = matches.next().captured();
+        if (token != u";"_s && token != u"\n"_s && token != u"\r\n"_s)
+            tokens.append(token);
+    }
+    return tokens;
+}
+
+TEST(CsvTokenizerTest, CutsLikeTheRegularExpression)
+{
+    const QStringList cases{u""_s,
+                            u";"_s,
+                            u"\"\""_s,
+                            u"\"a\""_s,
+                            u"\"a;b\";c"_s,
+                            u"\"\"a\";b"_s,
+                            u"\"open;no;close"_s,
+                            u"a\"b\";c"_s,
+                            u"x\r\ny\rz\n;\r"_s,
+                            u"\"multi\r\nline\";\"/*\""_s,
+                            u";;\"\";\"\"\";"_s,
+                            u"ű\U0001F600;\"\U0001F600\""_s};
+    for (const QString& text : cases)
+        EXPECT_EQ(bq::TokenizeCsvRecord(text), tokensOfPattern(text)) << text.toStdString();
+
+    // Random texts over the characters that steer the cutting.
+    const QList<QString> pieces{u"\""_s, u";"_s, u"\r"_s, u"\n"_s, u"a"_s, u"ő"_s, u" "_s, u"\U0001F600"_s};
+    QRandomGenerator random(15);
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        for (int n = random.bounded(16); n > 0; --n)
+            text += pieces.at(random.bounded(pieces.size()));
+        ASSERT_EQ(bq::TokenizeCsvRecord(text), tokensOfPattern(text)) << text.toStdString();
+    }
+}
 
 } // namespace
