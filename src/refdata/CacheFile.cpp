@@ -13,8 +13,20 @@ CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
 
 void CacheFileWriter::writeLine(const QString& line)
 {
-    m_text += line;
-    m_text += u"\r\n"_s;
+    if (!m_utf8) {
+        bool lossless = true;
+        QByteArray encoded = Cp1250::encode(line, &lossless);
+        if (lossless) {
+            m_bytes += encoded;
+            m_bytes += "\r\n";
+            return;
+        }
+        // Every line so far fitted the code page, so it reads back exactly.
+        m_bytes = "\xEF\xBB\xBF" + Cp1250::decode(m_bytes).toUtf8();
+        m_utf8 = true;
+    }
+    m_bytes += line.toUtf8();
+    m_bytes += "\r\n";
 }
 
 bool CacheFileWriter::prepare()
@@ -22,8 +34,7 @@ bool CacheFileWriter::prepare()
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = EncodeTextFileBytes(m_text);
-    return m_file->write(bytes) == bytes.size() && m_file->flush();
+    return m_file->write(m_bytes) == m_bytes.size() && m_file->flush();
 }
 
 bool CacheFileWriter::commit()

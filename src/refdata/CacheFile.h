@@ -14,6 +14,8 @@ class CacheFileWriter final {
 public:
     explicit CacheFileWriter(QString path);
 
+    // Encodes the line as it comes: Windows-1250 while every character fits, otherwise the whole
+    // file becomes UTF-8 with a byte-order mark.
     void writeLine(const QString& line);
     // Writes what was written so far beside the final name without putting it in place; false
     // when it could not be written. Files that must change together are all prepared first,
@@ -24,7 +26,8 @@ public:
 
 private:
     QString m_path;
-    QString m_text;
+    QByteArray m_bytes;
+    bool m_utf8 = false;
     std::unique_ptr<QSaveFile> m_file;
 };
 

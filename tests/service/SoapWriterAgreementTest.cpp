@@ -1,0 +1,57 @@
+// The writer puts the same bytes on the wire as Qt's XML stream writer that it replaced: random
+// values of every operation, awkward texts and namespaces, Faults.
+#include "service/MarlioOperations.h"
+#include "service/SoapMessageWriter.h"
+#include "support/RandomWireValues.h"
+#include "support/StreamSoapMessageWriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
+{
+    QRandomGenerator random(42);
+    const QStringList texts = AwkwardTexts(true);
+    const QStringList namespaces
+        = {u"http://127.0.0.1:8765/MarlioServer"_s, u"urn:MarlioServer"_s, u"urn:a&b\"c<d>\te\r\nf'"_s, QString()};
+    for (const QString& ns : namespaces) {
+        for (int round = 0; round < 15; ++round) {
+            for (const bq::WireOperation& operation : bq::MarlioOperations()) {
+                for (const bq::WireType* type : {operation.params, operation.answer}) {
+                    const std::shared_ptr<void> values = type->create();
+                    FillWireRecord(*type, values.get(), random, texts);
+                    const QString element = type == operation.params ? operation.name : operation.name + u"Response"_s;
+                    EXPECT_EQ(bq::SoapMessageWriter(ns).write(element, *type, values.get()),
+                              bq::StreamSoapMessageWriter(ns).write(element, *type, values.get()))
+                        << operation.name.toStdString() << " in " << ns.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(SoapWriterAgreement, FaultsAreWrittenByteForByteAsBefore)
+{
+    for (const QString& text : AwkwardTexts(true)) {
+        EXPECT_EQ(bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text),
+                  bq::StreamSoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text))
+            << text.toStdString();
+    }
+}
+
+TEST(SoapWriterAgreement, LargePicturesAreWrittenByteForByteAsBefore)
+{
+    const bq::WireOperation& upload = *bq::FindMarlioOperation(QString(bq::Operation::doupload));
+    bq::DouploadParams params{u"demo"_s, u"d"_s, {}};
+    QByteArray picture(100 * 1024 + 1, Qt::Uninitialized);
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<char>(i * 7 + i / 256);
+    params.product.product_image = bq::Array_Of_marlioimage{{1, picture, {}}, {2, picture.left(2), {}}, {3, {}, {}}};
+    EXPECT_EQ(bq::SoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params),
+              bq::StreamSoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params));
+}
+
+} // namespace
