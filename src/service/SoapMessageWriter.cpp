@@ -153,7 +153,7 @@ public:
         m_out.append(R"(">)");
     }
 
-    void endEnvelope() { m_out.append("</SOAP-ENV:Body></SOAP-ENV:Envelope>"); }
+    void endEnvelope() { m_out.append("</SOAP-ENV:Body></SOAP-ENV:Envelope>\n"); }
 
     void writeCall(const QString& elementName, const WireType& params, const void* values)
     {

@@ -11,6 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Equal bytes, or where they part: the offset and what each side has from there.
+::testing::AssertionResult SameBytes(const QByteArray& written, const QByteArray& before)
+{
+    if (written == before)
+        return ::testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < written.size() && at < before.size() && written.at(at) == before.at(at))
+        ++at;
+    const qsizetype from = std::max<qsizetype>(0, at - 20);
+    return ::testing::AssertionFailure() << "the bytes part at " << at << ": now \""
+                                         << written.mid(from, 60).toStdString() << "\", before \""
+                                         << before.mid(from, 60).toStdString() << "\"";
+}
+
 TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
 {
     QRandomGenerator random(42);
@@ -24,8 +38,8 @@ TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
                     const std::shared_ptr<void> values = type->create();
                     FillWireRecord(*type, values.get(), random, texts);
                     const QString element = type == operation.params ? operation.name : operation.name + u"Response"_s;
-                    EXPECT_EQ(bq::SoapMessageWriter(ns).write(element, *type, values.get()),
-                              bq::StreamSoapMessageWriter(ns).write(element, *type, values.get()))
+                    EXPECT_TRUE(SameBytes(bq::SoapMessageWriter(ns).write(element, *type, values.get()),
+                                          bq::StreamSoapMessageWriter(ns).write(element, *type, values.get())))
                         << operation.name.toStdString() << " in " << ns.toStdString();
                 }
             }
@@ -36,8 +50,8 @@ TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
 TEST(SoapWriterAgreement, FaultsAreWrittenByteForByteAsBefore)
 {
     for (const QString& text : AwkwardTexts(true)) {
-        EXPECT_EQ(bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text),
-                  bq::StreamSoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text))
+        EXPECT_TRUE(SameBytes(bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text),
+                              bq::StreamSoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text)))
             << text.toStdString();
     }
 }
@@ -50,8 +64,8 @@ TEST(SoapWriterAgreement, LargePicturesAreWrittenByteForByteAsBefore)
     for (qsizetype i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<char>(i * 7 + i / 256);
     params.product.product_image = bq::Array_Of_marlioimage{{1, picture, {}}, {2, picture.left(2), {}}, {3, {}, {}}};
-    EXPECT_EQ(bq::SoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params),
-              bq::StreamSoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params));
+    EXPECT_TRUE(SameBytes(bq::SoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params),
+                          bq::StreamSoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params)));
 }
 
 } // namespace
