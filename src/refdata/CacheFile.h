@@ -34,9 +34,27 @@ private:
 // The lines of a text file written as above (a UTF-8 file is read too); empty when missing.
 QStringList ReadCacheFileLines(const QString& path);
 
+// The lines of a cache file as ReadCacheFileLines reads them, each split at ";" as SplitFields
+// splits it, one line at a time and without a list of texts per line.
+class CacheFileRecords final {
+public:
+    explicit CacheFileRecords(const QString& path);
+
+    // Moves to the next line; false after the last.
+    bool next();
+    qsizetype fieldCount() const { return m_fields.size(); }
+    // The field `index` of the current line; empty when the line has fewer fields.
+    QStringView field(qsizetype index) const { return index < m_fields.size() ? m_fields.at(index) : QStringView(); }
+
+private:
+    QString m_text;
+    qsizetype m_position = 0;
+    QList<QStringView> m_fields;
+};
+
 // A text between single quotes with inner quotes doubled, as the property caches keep labels.
 QString QuoteCacheText(const QString& text);
 // The quoted field without its first and last character (inner doubled quotes stay doubled).
-QString StripFirstAndLast(const QString& field);
+QString StripFirstAndLast(QStringView field);
 
 } // namespace bq
