@@ -1,11 +1,14 @@
 // The writer puts the same bytes on the wire as Qt's XML stream writer that it replaced: random
 // values of every operation, awkward texts and namespaces, Faults.
 #include "service/MarlioOperations.h"
+#include "service/SoapMessageReader.h"
 #include "service/SoapMessageWriter.h"
 #include "support/RandomWireValues.h"
 #include "support/StreamSoapMessageWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +31,8 @@ namespace {
 TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
 {
     QRandomGenerator random(42);
-    const QStringList texts = AwkwardTexts(true);
-    const QStringList namespaces
-        = {u"http://127.0.0.1:8765/MarlioServer"_s, u"urn:MarlioServer"_s, u"urn:a&b\"c<d>\te\r\nf'"_s, QString()};
+    const QStringList texts = AwkwardTexts(false);
+    const QStringList namespaces = {u"http://127.0.0.1:8765/MarlioServer"_s, u"urn:MarlioServer"_s, QString()};
     for (const QString& ns : namespaces) {
         for (int round = 0; round < 15; ++round) {
             for (const bq::WireOperation& operation : bq::MarlioOperations()) {
@@ -49,7 +51,7 @@ TEST(SoapWriterAgreement, EveryOperationIsWrittenByteForByteAsBefore)
 
 TEST(SoapWriterAgreement, FaultsAreWrittenByteForByteAsBefore)
 {
-    for (const QString& text : AwkwardTexts(true)) {
+    for (const QString& text : AwkwardTexts(false)) {
         EXPECT_TRUE(SameBytes(bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text),
                               bq::StreamSoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, text)))
             << text.toStdString();
@@ -66,6 +68,23 @@ TEST(SoapWriterAgreement, LargePicturesAreWrittenByteForByteAsBefore)
     params.product.product_image = bq::Array_Of_marlioimage{{1, picture, {}}, {2, picture.left(2), {}}, {3, {}, {}}};
     EXPECT_TRUE(SameBytes(bq::SoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params),
                           bq::StreamSoapMessageWriter(u"urn:m"_s).write(upload.name, *upload.params, &params)));
+}
+
+// Where Qt's writer broke the message (a lone surrogate ended its output, a namespace was not
+// escaped), the message is now well-formed: a lone surrogate becomes U+FFFD.
+TEST(SoapWriterAgreement, TextsAndNamespacesTheFormerWriterBrokeAreWrittenWellFormed)
+{
+    const bq::WireOperation& login = *bq::FindMarlioOperation(QString(bq::Operation::dologin));
+    for (const QString& text : AwkwardTexts(true).mid(AwkwardTexts(false).size())) {
+        const bq::DologinParams sent{text, u"d"_s, u"<&>"_s};
+        bq::DologinParams read;
+        const QByteArray xml = bq::SoapMessageWriter(u"urn:a&b\"c<d>\te'"_s).write(login.name, *login.params, &sent);
+        const auto body = bq::SoapMessageReader::Read(xml, *login.params, &read);
+        ASSERT_TRUE(body.ok()) << body.errorText().toStdString();
+        EXPECT_EQ(body->elementNamespace, u"urn:a&b\"c<d>\te'"_s);
+        EXPECT_TRUE(read.userbase_login.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(read.userbase_note, u"<&>"_s);
+    }
 }
 
 } // namespace

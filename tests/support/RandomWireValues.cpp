@@ -12,11 +12,11 @@ QStringList AwkwardTexts(bool broken)
                          u"  szóközök \t "_s,
                          u"árvíztűrő tükörfúrógép ŐŰ €"_s,
                          u"😀 \uFFFD"_s,
-                         u"SGVyZW5kaQ=="_s};
+                         u"SGVyZW5kaQ=="_s,
+                         u"x\uFFFE\uFFFFy"_s};
     if (broken) {
         texts.append(QString(QChar(0xD800)) + u"a"_s);
         texts.append(u"b"_s + QChar(0xDC00));
-        texts.append(u"\uFFFE\uFFFF"_s);
         texts.append(QString(QChar(0xDBFF)) + QChar(0xD800));
     }
     return texts;
