@@ -493,7 +493,9 @@ bool XmlScanner::checkReferences(const char* begin, const char* end)
         const QByteArrayView name(amp + 1, semicolon - amp - 1);
         const bool known = name.startsWith('#') ? CharacterReference(name.sliced(1)) != 0 : PredefinedEntity(name) != 0;
         if (!known) {
-            fail(amp, u"ismeretlen vagy érvénytelen hivatkozás: &%1;"_s.arg(QString::fromUtf8(name.first(std::min<qsizetype>(name.size(), 40)))));
+            fail(amp,
+                 u"ismeretlen vagy érvénytelen hivatkozás: &%1;"_s.arg(
+                     QString::fromUtf8(name.first(std::min<qsizetype>(name.size(), 40)))));
             return false;
         }
         p = semicolon + 1;
