@@ -3,7 +3,7 @@
 #include "core/TextHelpers.h"
 #include "service/MarlioOperations.h"
 #include "service/MarlioServerPort.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 #include "service/SoapMessageWriter.h"
 
 #include <QCoreApplication>
@@ -62,8 +62,7 @@ void BM_GetCategoriesDecode(benchmark::State& state)
     const QByteArray xml = EncodedAnswer(CategoryAnswer(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         bq::CategoriesAnswer read;
-        const auto document = bq::SoapDocument::Parse(xml);
-        if (!document || !document->read(*GetCategories().answer, &read) || read.data.size() != state.range(0))
+        if (!bq::SoapMessageReader::Read(xml, *GetCategories().answer, &read) || read.data.size() != state.range(0))
             state.SkipWithError("decoding failed");
         benchmark::DoNotOptimize(read.data.constData());
     }
@@ -94,8 +93,7 @@ void BM_GetCategoriesEncodeDecode(benchmark::State& state)
     const bq::CategoriesAnswer answer = CategoryAnswer(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bq::CategoriesAnswer read;
-        const auto document = bq::SoapDocument::Parse(EncodedAnswer(answer));
-        if (!document || !document->read(*GetCategories().answer, &read))
+        if (!bq::SoapMessageReader::Read(EncodedAnswer(answer), *GetCategories().answer, &read))
             state.SkipWithError("decoding failed");
         benchmark::DoNotOptimize(read.data.constData());
     }

@@ -6,7 +6,8 @@
 #   bench/refresh-vs-curl.sh [build folder]
 #
 # Ours decodes every answer, writes the seven cache files, orders the tree and loads the lists;
-# curl only moves the bytes. Both pay the same server.
+# curl only moves the bytes. Both pay the same server: marlio-sim keeps the encoded reference
+# lists once it has sent them, and a first unmeasured curl run has it encode them before timing.
 set -euo pipefail
 
 build=${1:-build}
@@ -60,6 +61,7 @@ elapsed_ms() { # command...
   echo $(((end - start) / 1000000))
 }
 
+curl -s -S --fail -K "$work/curl.cfg" # the sim encodes its answers once, outside the timing
 best_ours=999999
 best_curl=999999
 for _ in $(seq "$runs"); do

@@ -4,7 +4,7 @@
 #include "service/MarlioOperations.h"
 #include "service/ServiceConfig.h"
 #include "service/SoapConnection.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 #include "service/SoapMessageWriter.h"
 
 #include <QHttpServerRequest>
@@ -141,17 +141,31 @@ SimHttpServer::PreparedCall SimHttpServer::prepareCall(const QHttpServerRequest&
         call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"A kérés tartalomtípusa nem text/xml."_s);
         return call;
     }
-    const bq::Result<bq::SoapDocument> document = bq::SoapDocument::Parse(request.body());
-    if (!document) {
-        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Hibás kérés: "_s + document.errorText());
+    // The parameters are read in the same pass, once the operation is known from the Body.
+    const bq::WireOperation* operation = nullptr;
+    std::shared_ptr<void> params;
+    QString elementName;
+    QString elementNamespace;
+    const auto read = bq::SoapMessageReader::Read(request.body(), [&](const bq::SoapBody& body) {
+        elementName = body.elementName;
+        elementNamespace = body.elementNamespace;
+        operation = bq::FindMarlioOperation(body.elementName);
+        if (!operation)
+            return bq::SoapDestination{};
+        params = operation->params->create();
+        return bq::SoapDestination{operation->params, params.get()};
+    });
+    if (!read && read.error().kind == bq::SoapReadError::Kind::Message) {
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Hibás kérés: "_s + read.errorText());
         return call;
     }
-    const bq::WireOperation* operation = bq::FindMarlioOperation(document->bodyElementName());
+    if (read && read->fault)
+        elementName = read->elementName;
     if (!operation) {
-        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Ismeretlen művelet: "_s + document->bodyElementName());
+        call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Ismeretlen művelet: "_s + elementName);
         return call;
     }
-    const QByteArray expectedAction = bq::SoapConnection::SoapAction(document->bodyElementNamespace(), operation->name);
+    const QByteArray expectedAction = bq::SoapConnection::SoapAction(elementNamespace, operation->name);
     if (Header(request, "SOAPAction") != expectedAction) {
         call.refusal
             = soapFault(u"SOAP-ENV:Client"_s,
@@ -159,23 +173,42 @@ SimHttpServer::PreparedCall SimHttpServer::prepareCall(const QHttpServerRequest&
                             QString::fromUtf8(Header(request, "SOAPAction")), QString::fromUtf8(expectedAction)));
         return call;
     }
-    const std::shared_ptr<void> params = operation->params->create();
-    if (bq::Status read = document->read(*operation->params, params.get()); !read) {
+    if (!read) {
         call.refusal = soapFault(u"SOAP-ENV:Client"_s, u"Hibás paraméter: "_s + read.errorText());
         return call;
     }
     call.operation = operation;
     call.params = params;
-    call.namespaceUri = document->bodyElementNamespace();
+    call.namespaceUri = elementNamespace;
     return call;
+}
+
+QString SimHttpServer::keptAnswerKey(const PreparedCall& call)
+{
+    const QString& name = call.operation->name;
+    if (name != bq::Operation::getcategories && name != bq::Operation::getcatspecproperties
+        && name != bq::Operation::getcountries && name != bq::Operation::getregions)
+        return {};
+    const auto* params = static_cast<const bq::IfModifiedSinceParams*>(call.params.get());
+    return name + u' ' + QString::number(params->ifmodifiedsince) + u' ' + call.namespaceUri;
 }
 
 SimHttpServer::Response SimHttpServer::perform(const PreparedCall& call)
 {
+    const QString key = keptAnswerKey(call);
+    if (const auto kept = m_keptAnswers.constFind(key); !key.isEmpty() && kept != m_keptAnswers.constEnd())
+        return {200, XmlContentType, *kept};
     const std::shared_ptr<void> answer = m_service.handle(*call.operation, call.params.get());
-    return {200, XmlContentType,
-            bq::SoapMessageWriter(call.namespaceUri)
-                .write(call.operation->name + u"Response"_s, *call.operation->answer, answer.get())};
+    QByteArray body = bq::SoapMessageWriter(call.namespaceUri)
+                          .write(call.operation->name + u"Response"_s, *call.operation->answer, answer.get());
+    if (!key.isEmpty()) {
+        // A few callers' namespaces and dates at most; more start the store afresh.
+        constexpr qsizetype MaxKeptAnswers = 16;
+        if (m_keptAnswers.size() >= MaxKeptAnswers)
+            m_keptAnswers.clear();
+        m_keptAnswers.insert(key, body);
+    }
+    return {200, XmlContentType, body};
 }
 
 void SimHttpServer::deliver(QTcpSocket* socket, const QString& operation, const Response& response)

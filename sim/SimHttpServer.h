@@ -6,6 +6,7 @@
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -56,6 +57,9 @@ private:
     };
     PreparedCall prepareCall(const QHttpServerRequest& request);
     Response perform(const PreparedCall& call);
+    // The key under which the encoded answer of a reference-list call is kept, or an empty text
+    // for a call whose answer is made anew each time.
+    static QString keptAnswerKey(const PreparedCall& call);
     // Sends `response`, or the fault planned for `operation` instead.
     void deliver(QTcpSocket* socket, const QString& operation, const Response& response);
     // Sends what `fault` makes of `response` (an answer whose call was carried out, or none).
@@ -71,6 +75,9 @@ private:
     FaultPlan m_faults;
     QString m_publicUrl;
     QString m_namespaceUri;
+    // The reference lists do not change while the sim serves: their encoded answers are kept, so
+    // that every caller pays only for moving them.
+    QHash<QString, QByteArray> m_keptAnswers;
 };
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "core/TextFileLines.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -13,8 +14,20 @@ CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
 
 void CacheFileWriter::writeLine(const QString& line)
 {
-    m_text += line;
-    m_text += u"\r\n"_s;
+    if (!m_utf8) {
+        bool lossless = true;
+        QByteArray encoded = Cp1250::encode(line, &lossless);
+        if (lossless) {
+            m_bytes += encoded;
+            m_bytes += "\r\n";
+            return;
+        }
+        // Every line so far fitted the code page, so it reads back exactly.
+        m_bytes = "\xEF\xBB\xBF" + Cp1250::decode(m_bytes).toUtf8();
+        m_utf8 = true;
+    }
+    m_bytes += line.toUtf8();
+    m_bytes += "\r\n";
 }
 
 bool CacheFileWriter::prepare()
@@ -22,8 +35,7 @@ bool CacheFileWriter::prepare()
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = EncodeTextFileBytes(m_text);
-    return m_file->write(bytes) == bytes.size() && m_file->flush();
+    return m_file->write(m_bytes) == m_bytes.size() && m_file->flush();
 }
 
 bool CacheFileWriter::commit()
@@ -40,6 +52,40 @@ QStringList ReadCacheFileLines(const QString& path)
     return ReadTextFileLines(path);
 }
 
+CacheFileRecords::CacheFileRecords(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        m_text = DecodeTextFileBytes(file.readAll());
+}
+
+bool CacheFileRecords::next()
+{
+    const qsizetype size = m_text.size();
+    if (m_position >= size)
+        return false;
+    qsizetype end = m_text.indexOf(u'\n', m_position);
+    const qsizetype following = end < 0 ? size : end + 1;
+    if (end < 0)
+        end = size;
+    // A line ends with LF or CR LF; a CR anywhere else is part of the line.
+    else if (end > m_position && m_text.at(end - 1) == u'\r')
+        --end;
+    const QStringView line = QStringView(m_text).sliced(m_position, end - m_position);
+    m_position = following;
+    m_fields.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == u';') {
+            m_fields.append(line.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (start < line.size())
+        m_fields.append(line.sliced(start));
+    return true;
+}
+
 QString QuoteCacheText(const QString& text)
 {
     QString inner = text;
@@ -47,9 +93,9 @@ QString QuoteCacheText(const QString& text)
     return u'\'' + inner + u'\'';
 }
 
-QString StripFirstAndLast(const QString& field)
+QString StripFirstAndLast(QStringView field)
 {
-    return field.size() < 2 ? QString() : field.mid(1, field.size() - 2);
+    return field.size() < 2 ? QString() : field.sliced(1, field.size() - 2).toString();
 }
 
 } // namespace bq

@@ -14,6 +14,8 @@ class CacheFileWriter final {
 public:
     explicit CacheFileWriter(QString path);
 
+    // Encodes the line as it comes: Windows-1250 while every character fits, otherwise the whole
+    // file becomes UTF-8 with a byte-order mark.
     void writeLine(const QString& line);
     // Writes what was written so far beside the final name without putting it in place; false
     // when it could not be written. Files that must change together are all prepared first,
@@ -24,16 +26,35 @@ public:
 
 private:
     QString m_path;
-    QString m_text;
+    QByteArray m_bytes;
+    bool m_utf8 = false;
     std::unique_ptr<QSaveFile> m_file;
 };
 
 // The lines of a text file written as above (a UTF-8 file is read too); empty when missing.
 QStringList ReadCacheFileLines(const QString& path);
 
+// The lines of a cache file as ReadCacheFileLines reads them, each split at ";" as SplitFields
+// splits it, one line at a time and without a list of texts per line.
+class CacheFileRecords final {
+public:
+    explicit CacheFileRecords(const QString& path);
+
+    // Moves to the next line; false after the last.
+    bool next();
+    qsizetype fieldCount() const { return m_fields.size(); }
+    // The field `index` of the current line; empty when the line has fewer fields.
+    QStringView field(qsizetype index) const { return index < m_fields.size() ? m_fields.at(index) : QStringView(); }
+
+private:
+    QString m_text;
+    qsizetype m_position = 0;
+    QList<QStringView> m_fields;
+};
+
 // A text between single quotes with inner quotes doubled, as the property caches keep labels.
 QString QuoteCacheText(const QString& text);
 // The quoted field without its first and last character (inner doubled quotes stay doubled).
-QString StripFirstAndLast(const QString& field);
+QString StripFirstAndLast(QStringView field);
 
 } // namespace bq

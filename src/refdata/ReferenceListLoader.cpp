@@ -1,6 +1,5 @@
 #include "refdata/ReferenceListLoader.h"
 
-#include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
 #include "refdata/CategoryOrder.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -19,16 +18,16 @@ class NumberReader {
 public:
     explicit NumberReader(const QString& path) : m_file(QFileInfo(path).fileName()) { }
 
-    bool read(const QStringList& fields, qsizetype index, qint32* out)
+    bool read(const CacheFileRecords& line, qsizetype index, qint32* out)
     {
-        if (index >= fields.size()) {
+        if (index >= line.fieldCount()) {
             *out = 0;
             return true;
         }
         bool ok = false;
-        *out = fields.at(index).trimmed().toInt(&ok);
+        *out = line.field(index).trimmed().toInt(&ok);
         if (!ok)
-            m_error = u"Érvénytelen szám a(z) "_s + m_file + u" fájlban: '"_s + fields.at(index) + u"'"_s;
+            m_error = u"Érvénytelen szám a(z) "_s + m_file + u" fájlban: '"_s + line.field(index).toString() + u"'"_s;
         return ok;
     }
     Status failure() const { return Error{m_error}; }
@@ -38,21 +37,15 @@ private:
     QString m_error;
 };
 
-QString fieldAt(const QStringList& fields, qsizetype index)
-{
-    return index < fields.size() ? fields.at(index) : QString();
-}
-
 Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list)
 {
     list.clear();
     NumberReader numbers(path);
-    for (const QString& line : ReadCacheFileLines(path)) {
-        const QStringList fields = SplitFields(line, u';');
+    for (CacheFileRecords line(path); line.next();) {
         PlaceEntry entry;
-        if (!numbers.read(fields, 0, &entry.id))
+        if (!numbers.read(line, 0, &entry.id))
             return numbers.failure();
-        entry.name = fieldAt(fields, 1).trimmed();
+        entry.name = line.field(1).trimmed().toString();
         list.append(entry);
     }
     return {};
@@ -78,25 +71,23 @@ Status ReferenceListLoader::loadProperties()
 {
     QHash<qint32, QList<PropertyOption>> optionsByProperty;
     NumberReader optionNumbers(m_files.options);
-    for (const QString& line : ReadCacheFileLines(m_files.options)) {
-        const QStringList fields = SplitFields(line, u';');
+    for (CacheFileRecords line(m_files.options); line.next();) {
         qint32 propertyId = 0;
         PropertyOption option;
-        if (!optionNumbers.read(fields, 0, &propertyId) || !optionNumbers.read(fields, 1, &option.optionId))
+        if (!optionNumbers.read(line, 0, &propertyId) || !optionNumbers.read(line, 1, &option.optionId))
             return optionNumbers.failure();
-        option.optionText = StripFirstAndLast(fieldAt(fields, 2));
+        option.optionText = StripFirstAndLast(line.field(2));
         optionsByProperty[propertyId].append(option);
     }
 
     m_lists.PropertyDefinitionList.clear();
     NumberReader numbers(m_files.properties);
-    for (const QString& line : ReadCacheFileLines(m_files.properties)) {
-        const QStringList fields = SplitFields(line, u';');
+    for (CacheFileRecords line(m_files.properties); line.next();) {
         CategoryPropertyDefinition property;
-        if (!numbers.read(fields, 0, &property.cspId) || !numbers.read(fields, 2, &property.propertyType)
-            || !numbers.read(fields, 3, &property.feature))
+        if (!numbers.read(line, 0, &property.cspId) || !numbers.read(line, 2, &property.propertyType)
+            || !numbers.read(line, 3, &property.feature))
             return numbers.failure();
-        property.description = StripFirstAndLast(fieldAt(fields, 1));
+        property.description = StripFirstAndLast(line.field(1));
         if (property.propertyType == 1)
             property.options = optionsByProperty.value(property.cspId);
         m_lists.PropertyDefinitionList.append(property);
@@ -109,12 +100,11 @@ Status ReferenceListLoader::loadCategoryTree()
 {
     QList<CategoryEntry> read;
     NumberReader numbers(m_files.categories);
-    for (const QString& line : ReadCacheFileLines(m_files.categories)) {
-        const QStringList fields = SplitFields(line, u';');
+    for (CacheFileRecords line(m_files.categories); line.next();) {
         CategoryEntry category;
-        if (!numbers.read(fields, 0, &category.id) || !numbers.read(fields, 1, &category.parentId))
+        if (!numbers.read(line, 0, &category.id) || !numbers.read(line, 1, &category.parentId))
             return numbers.failure();
-        category.name = fieldAt(fields, 2).trimmed();
+        category.name = line.field(2).trimmed().toString();
         read.append(category);
     }
     m_lists.CategoryList = BuildCategoryOrder(read);
@@ -133,11 +123,10 @@ Status ReferenceListLoader::attachPropertyIds()
 {
     QHash<qint32, QList<qint32>> propertiesByCategory;
     NumberReader numbers(m_files.categoryProperties);
-    for (const QString& line : ReadCacheFileLines(m_files.categoryProperties)) {
-        const QStringList fields = SplitFields(line, u';');
+    for (CacheFileRecords line(m_files.categoryProperties); line.next();) {
         qint32 categoryId = 0;
         qint32 propertyId = 0;
-        if (!numbers.read(fields, 0, &categoryId) || !numbers.read(fields, 1, &propertyId))
+        if (!numbers.read(line, 0, &categoryId) || !numbers.read(line, 1, &propertyId))
             return numbers.failure();
         propertiesByCategory[categoryId].append(propertyId);
     }

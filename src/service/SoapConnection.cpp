@@ -5,7 +5,7 @@
 #include "service/ServiceDescription.h"
 #include "service/ServiceErrors.h"
 #include "service/ServiceWait.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 #include "service/SoapMessageWriter.h"
 
 #include <QNetworkReply>
@@ -54,19 +54,15 @@ Status SoapConnection::call(const WireOperation& operation, const void* params, 
         return ServiceErrors::HttpStatus(*url, http->status, http->reason);
     }
 
-    const Result<SoapDocument> document = SoapDocument::Parse(http->body);
-    if (!document) {
-        if (http->status != 200)
-            return ServiceErrors::HttpStatus(*url, http->status, http->reason);
-        return ServiceErrors::MalformedAnswer(document.errorText());
-    }
-    if (document->isFault()) {
+    // One pass reads the answer straight into `answer`; a Fault fills in nothing.
+    const Result<SoapBody, SoapReadError> read = SoapMessageReader::Read(http->body, *operation.answer, answer);
+    if (read && read->fault) {
         trace->refusedByService = true;
-        return ServiceErrors::Fault(document->faultCode(), document->faultString());
+        return ServiceErrors::Fault(read->faultCode, read->faultString);
     }
     if (http->status != 200)
         return ServiceErrors::HttpStatus(*url, http->status, http->reason);
-    if (Status read = document->read(*operation.answer, answer); !read)
+    if (!read)
         return ServiceErrors::MalformedAnswer(read.errorText());
     return {};
 }

@@ -52,9 +52,13 @@ struct WireType {
     qsizetype (*size)(const void* list) = nullptr;
     const void* (*at)(const void* list, qsizetype index) = nullptr;
     void* (*append)(void* list) = nullptr;
+    void (*reserve)(void* list, qsizetype count) = nullptr;
+    qsizetype elementSize = 0; // bytes one element takes in the list
 
     // A new default value of the type (a record, or an empty list for an array).
     std::shared_ptr<void> (*create)() = nullptr;
+    // Copies a value of the type (the copy shares the texts and lists it holds).
+    void (*assign)(void* target, const void* source) = nullptr;
 
     const WireField* field(QStringView element) const;
 };
@@ -139,6 +143,7 @@ template <typename T> WireType RecordType(QString name, WireNamespace ns, QList<
     type.kind = WireKind::Record;
     type.fields = std::move(fields);
     type.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+    type.assign = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
     return type;
 }
 
@@ -154,7 +159,11 @@ template <typename E> WireType ArrayType(QString name, WireNamespace ns)
     type.at
         = [](const void* list, qsizetype index) -> const void* { return &static_cast<const List*>(list)->at(index); };
     type.append = [](void* list) -> void* { return &static_cast<List*>(list)->emplace_back(); };
+    type.reserve = [](void* list, qsizetype count) { static_cast<List*>(list)->reserve(count); };
+    type.elementSize = sizeof(E);
     type.create = []() -> std::shared_ptr<void> { return std::make_shared<List>(); };
+    type.assign
+        = [](void* target, const void* source) { *static_cast<List*>(target) = *static_cast<const List*>(source); };
     return type;
 }
 

@@ -1,7 +1,7 @@
 // Reading answers: multi-reference and inline values, the three schema namespaces, nil values,
 // Faults and malformed messages.
 #include "service/MarlioOperations.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 #include "service/SoapMessageWriter.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,10 @@ namespace {
 
 template <typename Answer> bq::Result<Answer> Read(QLatin1StringView operation, const QByteArray& xml)
 {
-    const auto document = bq::SoapDocument::Parse(xml);
-    if (!document)
-        return document.error();
     Answer answer;
-    if (bq::Status read = document->read(*bq::FindMarlioOperation(QString(operation))->answer, &answer); !read)
-        return read.error();
+    const auto read = bq::SoapMessageReader::Read(xml, *bq::FindMarlioOperation(QString(operation))->answer, &answer);
+    if (!read)
+        return bq::Error{read.errorText()};
     return answer;
 }
 
@@ -143,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(, SoapAnswerSchemas,
 
 TEST(SoapAnswer, FaultCarriesItsCodeAndText)
 {
-    const auto document = bq::SoapDocument::Parse(
-        bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, u"Az adatbázis nem elérhető"_s));
-    ASSERT_TRUE(document.ok());
-    EXPECT_TRUE(document->isFault());
-    EXPECT_EQ(document->faultCode(), u"SOAP-ENV:Server"_s);
-    EXPECT_EQ(document->faultString(), u"Az adatbázis nem elérhető"_s);
+    const auto body = bq::SoapMessageReader::Read(
+        bq::SoapMessageWriter::writeFault(u"SOAP-ENV:Server"_s, u"Az adatbázis nem elérhető"_s), {});
+    ASSERT_TRUE(body.ok());
+    EXPECT_TRUE(body->fault);
+    EXPECT_EQ(body->faultCode, u"SOAP-ENV:Server"_s);
+    EXPECT_EQ(body->faultString, u"Az adatbázis nem elérhető"_s);
 }
 
 struct MalformedCase {

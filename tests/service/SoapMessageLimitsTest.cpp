@@ -2,7 +2,7 @@
 // past a bound on size, nesting, elements or decoded content is an error with a clear text.
 #include "service/MarlioOperations.h"
 #include "service/MessageLimits.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,10 @@ QByteArray SharedPictureAnswer(int references, qsizetype pictureBytes)
 
 template <typename Answer> bq::Result<Answer> Read(QLatin1StringView operation, const QByteArray& xml)
 {
-    const auto document = bq::SoapDocument::Parse(xml);
-    if (!document)
-        return document.error();
     Answer answer;
-    if (bq::Status read = document->read(*bq::FindMarlioOperation(QString(operation))->answer, &answer); !read)
-        return read.error();
+    const auto read = bq::SoapMessageReader::Read(xml, *bq::FindMarlioOperation(QString(operation))->answer, &answer);
+    if (!read)
+        return bq::Error{read.errorText()};
     return answer;
 }
 

@@ -5,7 +5,7 @@
 #include "service/MarlioServerPort.h"
 #include "service/MessageLimits.h"
 #include "service/ServiceDescription.h"
-#include "service/SoapDocument.h"
+#include "service/SoapMessageReader.h"
 #include "support/MarlioSimProcess.h"
 
 #include <QTcpSocket>
@@ -150,17 +150,17 @@ TEST(MarlioSim, RefusesCallsThatBreakTheProtocol)
     };
     for (const Case& c : cases) {
         const MarlioSimProcess::Reply reply = sim.request("POST", u"/soap"_s, c.body, c.headers);
-        const auto document = bq::SoapDocument::Parse(reply.body);
-        ASSERT_TRUE(document.ok()) << c.name;
+        const auto body = bq::SoapMessageReader::Read(reply.body, {});
+        ASSERT_TRUE(body.ok()) << c.name;
         if (QByteArray(c.fault).isEmpty()) {
             EXPECT_EQ(reply.status, 200) << c.name;
-            EXPECT_EQ(document->bodyElementName(), u"getversionsResponse"_s);
-            EXPECT_EQ(document->bodyElementNamespace(), u"urn:m"_s) << "answers in the caller's namespace";
+            EXPECT_EQ(body->elementName, u"getversionsResponse"_s);
+            EXPECT_EQ(body->elementNamespace, u"urn:m"_s) << "answers in the caller's namespace";
         } else {
             EXPECT_EQ(reply.status, 500) << c.name;
-            ASSERT_TRUE(document->isFault()) << c.name;
-            EXPECT_EQ(document->faultCode(), u"SOAP-ENV:Client"_s) << c.name;
-            EXPECT_TRUE(document->faultString().contains(QString::fromUtf8(c.fault))) << c.name;
+            ASSERT_TRUE(body->fault) << c.name;
+            EXPECT_EQ(body->faultCode, u"SOAP-ENV:Client"_s) << c.name;
+            EXPECT_TRUE(body->faultString.contains(QString::fromUtf8(c.fault))) << c.name;
         }
     }
 }

@@ -10,15 +10,12 @@
 
 namespace bq {
 
-// A parsed SOAP 1.1 message (a request or an answer). Values are read by the table of wire
-// types: parameters and record fields by element name, multi-reference values (href/id) and
-// inline values alike, SOAP-encoded arrays, nil values; type attributes in the 1999, 2000/10 and
-// 2001 schema namespaces. The error texts are Hungarian. Every size is bounded (MessageLimits): a
-// message past a bound is an error, never an abort; a multi-reference value is decoded once and
-// shared by every reference to it.
-class SoapDocument final {
+// The reader the program used before it read messages in one pass: the whole message becomes a
+// tree of nodes first (Qt's XML stream reader), then values are read from the tree. Kept for the
+// tests as the reference that the one-pass reader must agree with.
+class TreeSoapDocument final {
 public:
-    static Result<SoapDocument> Parse(const QByteArray& xml);
+    static Result<TreeSoapDocument> Parse(const QByteArray& xml);
 
     bool isFault() const;
     QString faultCode() const;

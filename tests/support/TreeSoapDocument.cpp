@@ -1,4 +1,4 @@
-#include "service/SoapDocument.h"
+#include "support/TreeSoapDocument.h"
 
 #include "service/MessageLimits.h"
 #include "service/SoapNamespaces.h"
@@ -45,9 +45,9 @@ Result<QByteArray> DecodeBase64Binary(const QString& text, const QString& elemen
 
 // Builds the node list with one pass of the stream reader, resolving xsi:type prefixes against
 // the namespace declarations in scope.
-class SoapDocument::Builder {
+class TreeSoapDocument::Builder {
 public:
-    explicit Builder(SoapDocument& document) : m_doc(document) { }
+    explicit Builder(TreeSoapDocument& document) : m_doc(document) { }
 
     Status build(const QByteArray& xml)
     {
@@ -150,17 +150,17 @@ private:
 
     static constexpr qsizetype MaxInternedNames = 128;
 
-    SoapDocument& m_doc;
+    TreeSoapDocument& m_doc;
     QList<std::pair<QString, QString>> m_declarations;
     QList<int> m_scopes;
     QList<QString> m_names;
 };
 
-Result<SoapDocument> SoapDocument::Parse(const QByteArray& xml)
+Result<TreeSoapDocument> TreeSoapDocument::Parse(const QByteArray& xml)
 {
     if (xml.size() > MessageLimits::MaxBodyBytes)
         return Error{u"túl nagy üzenet: %1 bájt (legfeljebb %2)"_s.arg(xml.size()).arg(MessageLimits::MaxBodyBytes)};
-    SoapDocument document;
+    TreeSoapDocument document;
     if (Status built = Builder(document).build(xml); !built)
         return built.error();
     if (document.m_nodes.isEmpty())
@@ -177,41 +177,41 @@ Result<SoapDocument> SoapDocument::Parse(const QByteArray& xml)
     return document;
 }
 
-bool SoapDocument::isFault() const
+bool TreeSoapDocument::isFault() const
 {
     const Node& element = m_nodes.at(m_bodyElement);
     return element.ns == SoapNamespaces::Envelope && element.name == u"Fault";
 }
 
-QString SoapDocument::faultCode() const
+QString TreeSoapDocument::faultCode() const
 {
     const int code = childNamed(m_bodyElement, {}, u"faultcode");
     return code < 0 ? QString() : m_nodes.at(code).text.trimmed();
 }
 
-QString SoapDocument::faultString() const
+QString TreeSoapDocument::faultString() const
 {
     const int text = childNamed(m_bodyElement, {}, u"faultstring");
     return text < 0 ? QString() : m_nodes.at(text).text.trimmed();
 }
 
-QString SoapDocument::bodyElementName() const
+QString TreeSoapDocument::bodyElementName() const
 {
     return m_nodes.at(m_bodyElement).name;
 }
 
-QString SoapDocument::bodyElementNamespace() const
+QString TreeSoapDocument::bodyElementNamespace() const
 {
     return m_nodes.at(m_bodyElement).ns;
 }
 
-Status SoapDocument::read(const WireType& params, void* values) const
+Status TreeSoapDocument::read(const WireType& params, void* values) const
 {
     ReadState state;
     return readRecord(m_bodyElement, params, values, 0, state);
 }
 
-int SoapDocument::childNamed(int parent, QLatin1StringView ns, QStringView name) const
+int TreeSoapDocument::childNamed(int parent, QLatin1StringView ns, QStringView name) const
 {
     for (int child = m_nodes.at(parent).firstChild; child >= 0; child = m_nodes.at(child).nextSibling) {
         const Node& node = m_nodes.at(child);
@@ -221,7 +221,7 @@ int SoapDocument::childNamed(int parent, QLatin1StringView ns, QStringView name)
     return -1;
 }
 
-Result<int> SoapDocument::resolve(int node) const
+Result<int> TreeSoapDocument::resolve(int node) const
 {
     for (int hop = 0; hop < MaxReferenceHops; ++hop) {
         const QString& href = m_nodes.at(node).href;
@@ -235,7 +235,7 @@ Result<int> SoapDocument::resolve(int node) const
     return Error{u"körkörös hivatkozás"_s};
 }
 
-Status SoapDocument::readRecord(int node, const WireType& type, void* record, int depth, ReadState& state) const
+Status TreeSoapDocument::readRecord(int node, const WireType& type, void* record, int depth, ReadState& state) const
 {
     if (depth > MaxDepth)
         return Error{u"túl mélyen egymásba ágyazott értékek"_s};
@@ -254,7 +254,7 @@ Status SoapDocument::readRecord(int node, const WireType& type, void* record, in
     return {};
 }
 
-Status SoapDocument::readArray(int node, const WireType& type, void* list, int depth, ReadState& state) const
+Status TreeSoapDocument::readArray(int node, const WireType& type, void* list, int depth, ReadState& state) const
 {
     const WireType& element = *type.element();
     for (int child = m_nodes.at(node).firstChild; child >= 0; child = m_nodes.at(child).nextSibling) {
@@ -272,7 +272,7 @@ Status SoapDocument::readArray(int node, const WireType& type, void* list, int d
     return {};
 }
 
-Status SoapDocument::readField(int node, const WireField& field, void* storage, int depth, ReadState& state) const
+Status TreeSoapDocument::readField(int node, const WireField& field, void* storage, int depth, ReadState& state) const
 {
     if (Status counted = count(0, 1, state); !counted)
         return counted;
@@ -314,7 +314,7 @@ Status SoapDocument::readField(int node, const WireField& field, void* storage, 
     return {};
 }
 
-Result<QByteArray> SoapDocument::decodedBytes(int node, const QString& element, ReadState& state) const
+Result<QByteArray> TreeSoapDocument::decodedBytes(int node, const QString& element, ReadState& state) const
 {
     auto known = state.decodedBytes.constFind(node);
     if (known == state.decodedBytes.constEnd()) {
@@ -328,7 +328,7 @@ Result<QByteArray> SoapDocument::decodedBytes(int node, const QString& element, 
     return *known;
 }
 
-Status SoapDocument::count(qint64 bytes, qint64 values, ReadState& state)
+Status TreeSoapDocument::count(qint64 bytes, qint64 values, ReadState& state)
 {
     state.producedBytes += bytes;
     if (state.producedBytes > MessageLimits::MaxDecodedBytes)
