@@ -38,7 +38,7 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t ? "ok" : "OVER") }'; 
 # The best time in seconds of a command.
 best() {
   hyperfine --warmup 1 --runs "$runs" --export-csv "$work/h.csv" "$1" >/dev/null 2>&1
-  awk -F, 'NR == 2 { print $7 }' "$work/h.csv"
+  awk -F, 'NR == 2 { print $(NF - 1) }' "$work/h.csv" # min; the command may hold commas
 }
 ours=$(best "$cli --base $work --db $db list --state editing > /dev/null")
 theirs=$(best "sqlite3 $db \"SELECT ID, ProductName FROM MarlioQor WHERE Uploaded = 'n' ORDER BY ProductName\" > /dev/null")
