@@ -41,7 +41,8 @@ int bindValue(sqlite3_stmt* statement, int position, const QVariant& value)
 
 SqliteStatement::SqliteStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
-    sqlite3* handle = SqliteHandle(db);
+    m_handle = SqliteHandle(db);
+    sqlite3* handle = m_handle;
     if (!handle) {
         m_error = u"Az adatbázis nincs megnyitva."_s;
         return;
@@ -67,8 +68,8 @@ SqliteStatement::~SqliteStatement()
 
 void SqliteStatement::fail()
 {
-    sqlite3* handle = m_statement ? sqlite3_db_handle(m_statement) : nullptr;
-    m_error = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : u"Az SQL utasítás nem futtatható."_s;
+    // The connection's message names what was wrong, also when the statement did not prepare.
+    m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 class QSqlDatabase;
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace bq {
@@ -33,6 +34,7 @@ public:
 private:
     void fail();
 
+    sqlite3* m_handle = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
 };
