@@ -1,14 +1,20 @@
-// The listing lists on a database of 100 000 listings: the first page of each tab, a sort, two
-// searches, a scroll through a whole list (with the memory it keeps), and moving 10 000
-// listings to waiting with the pre-upload check.
+// The listing lists on a database of 100 000 listings (BQ_BENCH_LISTINGS changes the number): the
+// first page of each tab, a sort, two searches, a scroll through a whole list (with the memory it
+// keeps), and moving 10 000 listings to waiting with the pre-upload check.
 //
 //   WorkspaceBench [--make-db FILE] [benchmark options]
+//   WorkspaceBench --figures FILE
+//   WorkspaceBench --memory FILE
 //
-// --make-db writes the database and stops (bench/workspace-vs-sqlite3.sh uses it). Otherwise the
-// database named by BQ_BENCH_DB is used, else one is made in a temporary folder.
+// --make-db writes the database and stops (the bench scripts use it). --figures opens FILE as the
+// main window does and prints the best of 3 wall-clock times of its first page, the sorts and
+// the searches, one "name<TAB>milliseconds" line each. --memory does the same work once and
+// prints the resident and peak memory in kB afterwards ("rss<TAB>kB", "peak<TAB>kB"). Otherwise
+// the database named by BQ_BENCH_DB is used, else one is made in a temporary folder.
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
 #include "core/MessageTable.h"
+#include "core/OpenDatabaseFile.h"
 #include "core/ScopedTransaction.h"
 #include "core/ScriptedInteraction.h"
 #include "refdata/ReferenceLists.h"
@@ -21,11 +27,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -33,7 +41,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int ListingCount = 100000;
+// BQ_BENCH_LISTINGS changes the number of listings made (default 100 000).
+int listingCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("BQ_BENCH_LISTINGS", &ok);
+    return ok && count >= 0 ? count : 100000;
+}
 constexpr int MovedCount = 10000;
 constexpr int FirstPageRows = 40;
 
@@ -64,7 +78,7 @@ bool makeDatabase(const QString& path)
     insert.prepare(u"INSERT INTO MarlioQor (ProductName, ProductDesc, ProductQt, ProductUpsetPrice, ProductMinPrice, "
                    u"ProductFixPrice, Category, Country, region, Duration, Warranty, MainPic, Uploaded, Finished, "
                    u"Mistake) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 5, 21, 1, ?, ?, 'a', ?)"_s);
-    for (int i = 0; i < ListingCount; ++i) {
+    for (int i = 0, count = listingCount(); i < count; ++i) {
         const QString title = word() + u' ' + word() + u' ' + word() + u' ' + QString::number(i);
         QString description = u"<p>"_s;
         for (int w = 0, n = 40 + random.bounded(120); w < n; ++w)
@@ -103,7 +117,7 @@ Fixture& fixture()
         made->path = qEnvironmentVariable("BQ_BENCH_DB");
         if (made->path.isEmpty()) {
             made->path = made->dir.filePath(u"bench.vdb"_s);
-            std::fprintf(stderr, "making %d listings...\n", ListingCount);
+            std::fprintf(stderr, "making %d listings...\n", listingCount());
             if (!makeDatabase(made->path))
                 std::abort();
         }
@@ -114,6 +128,14 @@ Fixture& fixture()
 }
 
 // Loads a list and reads every column of its first page, as the grid shows it.
+void readFirstPage(const bq::PagedSqlModel& model)
+{
+    for (int row = 0; row < FirstPageRows && row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column)
+            benchmark::DoNotOptimize(model.data(model.index(row, column)));
+    }
+}
+
 void showFirstPage(benchmark::State& state, int tab, const std::optional<bq::SqlCondition>& search,
                    const QString& order)
 {
@@ -122,17 +144,14 @@ void showFirstPage(benchmark::State& state, int tab, const std::optional<bq::Sql
     for (auto _ : state) {
         if (!model.load(bq::ListingListQuery(tab, search, order)))
             state.SkipWithError("query failed");
-        for (int row = 0; row < FirstPageRows && row < model.rowCount(); ++row) {
-            for (int column = 0; column < model.columnCount(); ++column)
-                benchmark::DoNotOptimize(model.data(model.index(row, column)));
-        }
+        readFirstPage(model);
     }
     state.counters["rows"] = model.rowCount();
 }
 
 void BM_FirstPageOfTab(benchmark::State& state)
 {
-    showFirstPage(state, static_cast<int>(state.range(0)), std::nullopt, u"ProductName"_s);
+    showFirstPage(state, static_cast<int>(state.range(0)), std::nullopt, bq::HungarianOrderClause(u"ProductName"_s));
 }
 BENCHMARK(BM_FirstPageOfTab)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -151,32 +170,40 @@ BENCHMARK(BM_SortByStartPriceDescending)->Unit(benchmark::kMillisecond);
 
 void BM_SearchTitleContains(benchmark::State& state)
 {
-    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(0, 0, u"telefon"_s), u"ProductName"_s);
+    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(0, 0, u"telefon"_s),
+                  bq::HungarianOrderClause(u"ProductName"_s));
 }
 BENCHMARK(BM_SearchTitleContains)->Unit(benchmark::kMillisecond);
 
 void BM_SearchDescriptionContains(benchmark::State& state)
 {
-    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(1, 0, u"kerékpár antik"_s), u"ProductName"_s);
+    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(1, 0, u"kerékpár antik"_s),
+                  bq::HungarianOrderClause(u"ProductName"_s));
 }
 BENCHMARK(BM_SearchDescriptionContains)->Unit(benchmark::kMillisecond);
 
 void BM_SearchStartPriceAtMost(benchmark::State& state)
 {
-    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(4, 0, u"5000"_s), u"ProductName"_s);
+    showFirstPage(state, bq::TabEditing, *bq::ListingSearchCondition(4, 0, u"5000"_s),
+                  bq::HungarianOrderClause(u"ProductName"_s));
 }
 BENCHMARK(BM_SearchStartPriceAtMost)->Unit(benchmark::kMillisecond);
 
-long residentKilobytes()
+long statusKilobytes(const QByteArray& field)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLong();
     }
     return 0;
+}
+
+long residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
 }
 
 // Scrolls through the whole editing list; the memory kept afterwards stays a few pages.
@@ -227,6 +254,98 @@ void BM_MoveTenThousandToWaiting(benchmark::State& state)
 }
 BENCHMARK(BM_MoveTenThousandToWaiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The work of the figures: what a seller does first on a large file, in the window's orders.
+struct ListWork {
+    const char* name;
+    int tab;
+    std::optional<bq::SqlCondition> search;
+    QString order;
+};
+
+QList<ListWork> listWorks()
+{
+    const QString byTitle = bq::HungarianOrderClause(u"ProductName"_s);
+    return {
+        {"sort by title, descending", bq::TabEditing, std::nullopt, bq::HungarianOrderClause(u"ProductName DESC"_s)},
+        {"sort by start price, descending", bq::TabEditing, std::nullopt, u"ProductUpsetPrice DESC"_s},
+        {"sort by category", bq::TabEditing, std::nullopt, u"Category"_s},
+        {"search title contains", bq::TabEditing, *bq::ListingSearchCondition(0, 0, u"telefon"_s), byTitle},
+        {"search description contains", bq::TabEditing, *bq::ListingSearchCondition(1, 0, u"kerékpár antik"_s),
+         byTitle},
+        {"search start price at most 5000", bq::TabEditing, *bq::ListingSearchCondition(4, 0, u"5000"_s), byTitle},
+        {"waiting list, faults first", bq::TabWaiting, std::nullopt, bq::HungarianOrderClause(u"Mistake DESC"_s)},
+    };
+}
+
+// Opens the file as the window does and shows the first page of the editing list.
+bool openAndShowFirstPage(bq::DatabaseConnection& connection, const QString& path, bq::PagedSqlModel& model)
+{
+    bq::ScriptedInteraction ui;
+    if (!bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Listings, ui))
+        return false;
+    model.setConnection(&connection);
+    if (!model.load(bq::ListingListQuery(bq::TabEditing, std::nullopt, bq::HungarianOrderClause(u"ProductName"_s))))
+        return false;
+    readFirstPage(model);
+    return true;
+}
+
+template <typename Work> double bestOfThreeMilliseconds(Work work)
+{
+    double best = 1e12;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!work())
+            return -1;
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+int printFigures(const QString& path)
+{
+    const double firstPage = bestOfThreeMilliseconds([&] {
+        bq::DatabaseConnection connection(u"figures"_s);
+        bq::PagedSqlModel model;
+        return openAndShowFirstPage(connection, path, model);
+    });
+    std::printf("open and show the first page\t%.1f\n", firstPage);
+    bq::DatabaseConnection connection(u"figures"_s);
+    bq::PagedSqlModel model;
+    if (!openAndShowFirstPage(connection, path, model))
+        return 1;
+    for (const ListWork& work : listWorks()) {
+        const double time = bestOfThreeMilliseconds([&] {
+            const bool loaded = model.load(bq::ListingListQuery(work.tab, work.search, work.order)).ok();
+            readFirstPage(model);
+            return loaded;
+        });
+        std::printf("%s\t%.1f\n", work.name, time);
+    }
+    return firstPage < 0 ? 1 : 0;
+}
+
+// The memory the window's lists keep: the three tabs' first pages, then every sort and search.
+int printMemory(const QString& path)
+{
+    bq::DatabaseConnection connection(u"memory"_s);
+    bq::PagedSqlModel tabs[bq::ListingTabCount];
+    if (!openAndShowFirstPage(connection, path, tabs[bq::TabEditing]))
+        return 1;
+    for (int tab : {bq::TabWaiting, bq::TabUploaded}) {
+        tabs[tab].setConnection(&connection);
+        (void)tabs[tab].load(bq::ListingListQuery(tab, std::nullopt, bq::HungarianOrderClause(u"ProductName"_s)));
+        readFirstPage(tabs[tab]);
+    }
+    for (const ListWork& work : listWorks()) {
+        (void)tabs[work.tab].load(bq::ListingListQuery(work.tab, work.search, work.order));
+        readFirstPage(tabs[work.tab]);
+    }
+    std::printf("rss\t%ld\npeak\t%ld\n", residentKilobytes(), statusKilobytes("VmHWM:"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -236,6 +355,10 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (const qsizetype at = args.indexOf(u"--make-db"_s); at >= 0 && at + 1 < args.size())
         return makeDatabase(args.at(at + 1)) ? 0 : 1;
+    if (const qsizetype at = args.indexOf(u"--figures"_s); at >= 0 && at + 1 < args.size())
+        return printFigures(args.at(at + 1));
+    if (const qsizetype at = args.indexOf(u"--memory"_s); at >= 0 && at + 1 < args.size())
+        return printMemory(args.at(at + 1));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -41,6 +41,10 @@ CREATE TABLE MarlioQor (
   Smallpic7 BLOB
 );
 CREATE INDEX MarlioQor_Uploaded ON MarlioQor (Uploaded, ProductName);
+-- What the listing lists read: per state in title order, with the columns they show and sort by.
+CREATE INDEX MarlioQor_List ON MarlioQor (Uploaded, ProductName, ID, ProductQt, Category, Country, region, Duration,
+  ProductBidInc, ProductFixPrice, ProductMinPrice, ProductUpsetPrice, ProductReBidTime, ProductBidstartDate, Payment,
+  Subtitle, Mistake);
 
 CREATE TABLE CatSpecProp (
   product_id INTEGER,

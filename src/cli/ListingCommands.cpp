@@ -3,6 +3,7 @@
 #include "cli/CliCommandRegistry.h"
 #include "cli/CliContext.h"
 #include "cli/CliDatabase.h"
+#include "cli/CliLinePrinter.h"
 #include "cli/CliListingIds.h"
 #include "cli/CliListingOptions.h"
 #include "core/DatabaseConnection.h"
@@ -78,18 +79,19 @@ int listListings(CliContext& context)
             return context.fail(u"Nincs ilyen oszlop: "_s + orderColumn);
     }
 
-    const bq::Result<QList<bq::ListingLine>> lines = bq::ReadListingLines(connection, *tab, search.condition, order);
-    if (!lines)
-        return context.fail(lines.errorText());
-    const bool withFaults = *tab == bq::TabWaiting;
-    for (const bq::ListingLine& line : *lines) {
-        context.out << line.id << '\t' << line.title;
-        if (withFaults)
-            context.out << '\t' << line.faults;
-        context.out << '\n';
-    }
     context.out.flush();
-    return 0;
+    CliLinePrinter printer;
+    const bool withFaults = *tab == bq::TabWaiting;
+    const bq::Status listed = bq::VisitListingLines(connection, *tab, search.condition, order,
+                                                    [&](qint64 id, QByteArrayView title, QByteArrayView faults) {
+                                                        printer.number(id);
+                                                        printer.field(title);
+                                                        if (withFaults)
+                                                            printer.field(faults);
+                                                        printer.endLine();
+                                                    });
+    printer.flush();
+    return listed ? 0 : context.fail(listed.errorText());
 }
 
 int moveListings(CliContext& context)

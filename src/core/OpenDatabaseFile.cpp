@@ -2,6 +2,7 @@
 
 #include "core/DatabaseConnection.h"
 #include "core/DatabaseTexts.h"
+#include "core/ListingListIndex.h"
 #include "core/MessageTable.h"
 #include "core/SchemaUpgrade.h"
 
@@ -40,6 +41,9 @@ DatabaseOpenResult OpenDatabaseFile(DatabaseConnection& connection, const QStrin
     if (check != SchemaCheck::None && !UpgradeSchema(connection, kind, ui, &result.addedColumns)
         && check == SchemaCheck::Upgrade)
         return refused(connection, DatabaseOpenFailure::UpgradeFailed);
+    // Without the index the lists stay right, only slower; the file is kept open either way.
+    if (check != SchemaCheck::None && kind == DatabaseKind::Listings)
+        (void)EnsureListingListIndex(connection.database(), ui);
     return result;
 }
 

@@ -32,19 +32,8 @@ UCollator* hungarianCollator()
 
 QByteArray sortKey(const QString& text)
 {
-    UCollator* collator = hungarianCollator();
-    if (!collator)
-        return text.toUtf8();
-    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
-    QByteArray key(64, Qt::Uninitialized);
-    int32_t needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(key.data()),
-                                     static_cast<int32_t>(key.size()));
-    if (needed > key.size()) {
-        key.resize(needed);
-        needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(key.data()), needed);
-    }
-    key.resize(needed > 0 ? needed - 1 : 0); // without the terminating zero
+    QByteArray key;
+    AppendHungarianSortKey(text, key);
     return key;
 }
 
@@ -70,6 +59,49 @@ bool isTextColumn(const QString& field)
 }
 
 } // namespace
+
+void AppendHungarianSortKey(QStringView text, QByteArray& out)
+{
+    UCollator* collator = hungarianCollator();
+    if (!collator) {
+        out += text.toUtf8();
+        return;
+    }
+    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    const qsizetype start = out.size();
+    qsizetype room = qMax<qsizetype>(64, text.size() * 3);
+    out.resize(start + room);
+    int32_t needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start),
+                                     static_cast<int32_t>(room));
+    if (needed > room) {
+        room = needed;
+        out.resize(start + room);
+        needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
+    }
+    out.resize(start + (needed > 0 ? needed - 1 : 0)); // without the terminating zero
+}
+
+std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order)
+{
+    static const auto prefix = u"hungarian_key("_s;
+    if (!order.startsWith(prefix))
+        return std::nullopt;
+    const qsizetype close = order.indexOf(u')', prefix.size());
+    if (close < 0)
+        return std::nullopt;
+    HungarianOrderTerm term;
+    term.column = order.mid(prefix.size(), close - prefix.size());
+    const qsizetype comma = order.indexOf(u',', close);
+    const QString direction = order.mid(close + 1, comma < 0 ? -1 : comma - close - 1).trimmed();
+    if (!direction.isEmpty() && direction.compare(u"ASC"_s, Qt::CaseInsensitive) != 0
+        && direction.compare(u"DESC"_s, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    term.descending = direction.compare(u"DESC"_s, Qt::CaseInsensitive) == 0;
+    if (comma >= 0)
+        term.rest = order.mid(comma + 1).trimmed();
+    return term;
+}
 
 void InstallHungarianOrder(const QSqlDatabase& db)
 {

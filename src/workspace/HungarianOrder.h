@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 class QSqlDatabase;
 
@@ -15,5 +19,18 @@ void InstallHungarianOrder(const QSqlDatabase& db);
 // The order clause `order` ("Field", "Field ASC" or "Field DESC") in Hungarian alphabetical
 // order when the field is one of the text columns of the lists; other orders stay as they are.
 QString HungarianOrderClause(const QString& order);
+
+// An order clause that begins with a Hungarian order term, taken apart: the text column, its
+// direction and the rest of the clause, which orders the rows the term ranks equal.
+struct HungarianOrderTerm {
+    QString column;
+    bool descending = false;
+    QString rest;
+};
+// Nothing when `order` does not begin with a term made by HungarianOrderClause.
+std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order);
+
+// Appends the key hungarian_key() gives for `text` (byte order = Hungarian order).
+void AppendHungarianSortKey(QStringView text, QByteArray& out);
 
 } // namespace bq

@@ -3,7 +3,9 @@
 #include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
 #include "core/ListingCodes.h"
+#include "core/SqliteStatement.h"
 #include "workspace/ColumnCaptions.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/UnicodeLower.h"
 
 #include <QSet>
@@ -13,6 +15,25 @@
 using namespace Qt::StringLiterals;
 
 namespace bq {
+
+namespace {
+
+// The order with the order of the rows it ranks equal made explicit: the order in which the
+// state index (Uploaded, ProductName) hands them over, forward, or backward when the list is
+// ordered by the title itself.
+QString withTieOrder(const QString& order)
+{
+    const QStringList words = order.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return u"ProductName, ID"_s;
+    if (words.size() <= 2 && words.first().compare(u"ProductName"_s, Qt::CaseInsensitive) == 0)
+        return order
+            + (words.size() == 2 && words.last().compare(u"DESC"_s, Qt::CaseInsensitive) == 0 ? u", ID DESC"_s
+                                                                                              : u", ID"_s);
+    return order + u", ProductName, ID"_s;
+}
+
+} // namespace
 
 QLatin1StringView StateOfTab(int tab)
 {
@@ -57,7 +78,7 @@ PagedQuery ListingListQuery(int tab, const std::optional<SqlCondition>& search, 
         query.condition.values = search->values;
     }
     query.condition.values.append(QString(StateOfTab(tab)));
-    query.order = order;
+    query.order = withTieOrder(order);
     return query;
 }
 
@@ -70,24 +91,32 @@ QString ListingOrderClause(const QStringList& tableColumns, const QString& colum
     return {};
 }
 
-Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,
-                                            const std::optional<SqlCondition>& search, const QString& order)
+Status VisitListingLines(const DatabaseConnection& listings, int tab, const std::optional<SqlCondition>& search,
+                         const QString& order, const ListingLineVisitor& line)
 {
     const PagedQuery list = ListingListQuery(tab, search, order);
     const bool withFaults = tab == TabWaiting;
     InstallUnicodeLower(listings.database());
-    QSqlQuery query(listings.database());
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString()) + u" FROM MarlioQor WHERE "_s
-                  + list.condition.sql + u" ORDER BY "_s + list.order);
-    for (const QVariant& value : list.condition.values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return Error{query.lastError().text()};
-    QList<ListingLine> lines;
+    InstallHungarianOrder(listings.database());
+    SqliteStatement query(listings.database(),
+                          u"SELECT ID, ProductName"_s + (withFaults ? u", Mistake"_s : QString())
+                              + u" FROM MarlioQor WHERE "_s + list.condition.sql + u" ORDER BY "_s + list.order,
+                          list.condition.values);
     while (query.next())
-        lines.append({query.value(0).toLongLong(), query.value(1).toString(),
-                      withFaults ? query.value(2).toString() : QString()});
+        line(query.integer(0), query.text(1), withFaults ? query.text(2) : QByteArrayView());
+    return query.status();
+}
+
+Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,
+                                            const std::optional<SqlCondition>& search, const QString& order)
+{
+    QList<ListingLine> lines;
+    const Status read = VisitListingLines(listings, tab, search, order,
+                                          [&lines](qint64 id, QByteArrayView title, QByteArrayView faults) {
+                                              lines.append({id, QString::fromUtf8(title), QString::fromUtf8(faults)});
+                                          });
+    if (!read)
+        return read.error();
     return lines;
 }
 

@@ -3,9 +3,11 @@
 #include "core/Result.h"
 #include "workspace/PagedSqlModel.h"
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace bq {
@@ -24,7 +26,9 @@ QStringList ListingGridColumns(int tab);
 QStringList ListingIntegerColumns();
 
 // The list of one tab: its state, the search condition while a search is active, and the
-// order clause (made by the program from a column name and a direction).
+// order clause (made by the program from a column name and a direction). Rows the order ranks
+// equal stand in title order (byte order of the text), then by ID, whichever index the file
+// has.
 PagedQuery ListingListQuery(int tab, const std::optional<SqlCondition>& search, const QString& order);
 
 // An order clause from a column name given by the user: the name must be a column of the
@@ -37,6 +41,13 @@ struct ListingLine {
     QString title;
     QString faults;
 };
+
+// Hands each listing of one tab, narrowed by a search, in the order of `order` to `line`: its ID,
+// its title and (waiting list only) its faults, as UTF-8 straight from the file, so a list of a
+// million listings is printed without a string per row.
+using ListingLineVisitor = std::function<void(qint64 id, QByteArrayView title, QByteArrayView faults)>;
+Status VisitListingLines(const DatabaseConnection& listings, int tab, const std::optional<SqlCondition>& search,
+                         const QString& order, const ListingLineVisitor& line);
 
 // The listings of one tab, narrowed by a search, in the order of `order`.
 Result<QList<ListingLine>> ReadListingLines(const DatabaseConnection& listings, int tab,

@@ -2,7 +2,9 @@
 
 #include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
+#include "core/SqliteStatement.h"
 #include "workspace/HungarianOrder.h"
+#include "workspace/HungarianSorter.h"
 #include "workspace/UnicodeLower.h"
 
 #include <QSqlError>
@@ -27,6 +29,49 @@ void PagedSqlModel::setColumns(const QStringList& columns)
     endResetModel();
 }
 
+namespace {
+
+QString selectText(const PagedQuery& query, const QString& columns, const QString& order)
+{
+    QString sql = u"SELECT "_s + columns + u" FROM "_s + query.table;
+    if (!query.condition.sql.isEmpty())
+        sql += u" WHERE "_s + query.condition.sql;
+    if (!order.isEmpty())
+        sql += u" ORDER BY "_s + order;
+    return sql;
+}
+
+// The keys of the rows in Hungarian order of a text column: the database hands the rows over in
+// the order that ranks equal texts, the sorter orders them by text.
+Result<QList<qint64>> readKeysInHungarianOrder(const QSqlDatabase& db, const PagedQuery& query,
+                                               const HungarianOrderTerm& term)
+{
+    SqliteStatement rows(db, selectText(query, query.key + u", "_s + term.column, term.rest), query.condition.values);
+    HungarianSorter sorter;
+    while (rows.next()) {
+        const bool missing = rows.isNull(1);
+        sorter.add(rows.integer(0), rows.text(1), missing);
+    }
+    if (const Status read = rows.status(); !read)
+        return read.error();
+    return sorter.sorted(term.descending);
+}
+
+Result<QList<qint64>> readKeys(const QSqlDatabase& db, const PagedQuery& query)
+{
+    if (const std::optional<HungarianOrderTerm> term = ParseHungarianOrder(query.order); term && !term->rest.isEmpty())
+        return readKeysInHungarianOrder(db, query, *term);
+    SqliteStatement rows(db, selectText(query, query.key, query.order), query.condition.values);
+    QList<qint64> keys;
+    while (rows.next())
+        keys.append(rows.integer(0));
+    if (const Status read = rows.status(); !read)
+        return read.error();
+    return keys;
+}
+
+} // namespace
+
 Status PagedSqlModel::load(const PagedQuery& query)
 {
     QList<qint64> keys;
@@ -37,23 +82,11 @@ Status PagedSqlModel::load(const PagedQuery& query)
         const QSqlDatabase db = m_connection->database();
         InstallUnicodeLower(db);
         InstallHungarianOrder(db);
-        QString sql = u"SELECT "_s + query.key + u" FROM "_s + query.table;
-        if (!query.condition.sql.isEmpty())
-            sql += u" WHERE "_s + query.condition.sql;
-        if (!query.order.isEmpty())
-            sql += u" ORDER BY "_s + query.order;
-        QSqlQuery keyQuery(db);
-        keyQuery.setForwardOnly(true);
-        if (!keyQuery.prepare(sql)) {
-            status = Error{keyQuery.lastError().text()};
-        } else {
-            for (const QVariant& value : query.condition.values)
-                keyQuery.addBindValue(value);
-            if (!keyQuery.exec())
-                status = Error{keyQuery.lastError().text()};
-            while (status.ok() && keyQuery.next())
-                keys.append(keyQuery.value(0).toLongLong());
-        }
+        Result<QList<qint64>> read = readKeys(db, query);
+        if (read)
+            keys = std::move(read).value();
+        else
+            status = read.error();
     }
 
     const QStringList oldCaptions = m_captions;

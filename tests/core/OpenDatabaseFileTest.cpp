@@ -1,6 +1,8 @@
 #include "core/OpenDatabaseFile.h"
 #include "core/DatabaseConnection.h"
 #include "core/DatabaseTexts.h"
+#include "core/EmptyDatabases.h"
+#include "core/ListingListIndex.h"
 #include "core/ScriptedInteraction.h"
 #include "support/TestFolders.h"
 
@@ -118,6 +120,57 @@ TEST_F(OpenDatabaseFileTest, AnOlderFileIsUpgradedOnlyWhenAsked)
     EXPECT_EQ(upgraded->addedColumns, QStringList{u"Prodatfin"_s});
     EXPECT_EQ(connection.columnNames(u"QorSold"_s), (QStringList{u"Procod"_s, u"ProductName"_s, u"Prodatfin"_s}));
     EXPECT_EQ(ui.messageTexts(), QStringList{bq::DatabaseTexts::upgradeNeeded()});
+}
+
+// A listings file of an earlier version has no list index: opening it for work adds the index
+// the new files have, and the file stays a plain database that another program writes to.
+TEST_F(OpenDatabaseFileTest, AnEarlierListingsFileGetsTheListIndexOfNewFiles)
+{
+    const auto indexColumns = [](const QSqlDatabase& db) {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(u"PRAGMA index_info("_s + QString::fromLatin1(bq::ListingListIndexName) + u')'));
+        QStringList columns;
+        while (query.next())
+            columns.append(query.value(2).toString());
+        return columns;
+    };
+    const QString newFile = test.path(u"new.vdb"_s);
+    ASSERT_TRUE(bq::CreateEmptyDatabase(newFile, bq::DatabaseKind::Listings).ok());
+    ASSERT_TRUE(bq::OpenDatabaseFile(connection, newFile, bq::DatabaseKind::Listings, ui).ok());
+    const QStringList shipped = indexColumns(connection.database());
+    ASSERT_EQ(shipped.size(), 17);
+    EXPECT_EQ(shipped.mid(0, 3), (QStringList{u"Uploaded"_s, u"ProductName"_s, u"ID"_s}));
+    connection.close();
+
+    const QString path = test.path(u"earlier.vdb"_s);
+    ASSERT_TRUE(QFile::copy(newFile, path));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fixture"_s);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(u"DROP INDEX "_s + QString::fromLatin1(bq::ListingListIndexName)));
+        ASSERT_TRUE(QSqlQuery(db).exec(u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('lámpa', 'n')"_s));
+    }
+    QSqlDatabase::removeDatabase(u"fixture"_s);
+
+    ASSERT_TRUE(bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Listings, ui, bq::SchemaCheck::None).ok());
+    EXPECT_TRUE(indexColumns(connection.database()).isEmpty());
+    ASSERT_TRUE(bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Listings, ui).ok());
+    EXPECT_EQ(indexColumns(connection.database()), shipped);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    connection.close();
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery other(db);
+        EXPECT_TRUE(
+            other.exec(u"UPDATE MarlioQor SET ProductName = 'váza', Mistake = 'x' WHERE ProductName = 'lámpa'"_s));
+        EXPECT_TRUE(other.exec(u"PRAGMA integrity_check"_s) && other.next());
+        EXPECT_EQ(other.value(0).toString(), u"ok"_s);
+    }
+    QSqlDatabase::removeDatabase(u"other"_s);
 }
 
 } // namespace
