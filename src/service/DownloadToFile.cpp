@@ -1,7 +1,7 @@
 #include "service/DownloadToFile.h"
 
 #include "core/UserInteraction.h"
-#include "service/MarlioServerPort.h"
+#include "service/MessageLimits.h"
 #include "service/ServiceWait.h"
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,8 @@ namespace bq {
 namespace {
 
 constexpr qint64 ChunkSize = 1024;
+// The whole fetch may take this many receive time-outs.
+constexpr int DeadlineFactor = 3;
 
 class SystemProxyFactory final : public QNetworkProxyFactory {
 public:
@@ -102,7 +105,8 @@ void ReportWriteError(UserInteraction& interaction)
 
 } // namespace
 
-bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction)
+bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction,
+                    std::chrono::milliseconds receiveTimeout)
 {
     const QUrl url(address.trimmed());
     if (!IsWebAddress(url))
@@ -112,11 +116,21 @@ bool DownloadToFile(const QString& address, const QString& targetFile, UserInter
     network.setProxyFactory(new SystemProxyFactory); // the manager takes ownership
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    request.setTransferTimeout(static_cast<int>(MarlioServerPort::SystemReceiveTimeout.count()));
+    request.setTransferTimeout(static_cast<int>(receiveTimeout.count()));
 
     QNetworkReply* reply = network.get(request);
     ChunkedFileWriter writer(reply, targetFile);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&writer] { writer.pump(); });
+    // The transfer time-out only watches for silence: a host that trickles is stopped by the
+    // deadline, one that sends without end by the size bound.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MessageLimits::MaxBodyBytes)
+            reply->abort();
+    });
+    deadline.start(DeadlineFactor * receiveTimeout);
     const bool awaited = AwaitReply(reply);
     writer.pump(); // whatever arrived with the end of the transfer
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "service/MarlioServerPort.h"
+
 #include <QString>
+
+#include <chrono>
 
 namespace bq {
 
@@ -17,6 +21,11 @@ class UserInteraction;
 // read into it, shows the error box "hiba történt!\r\nKérem próbálkozzon újra!", closes the
 // progress window and gives false. A download the user ended with "Mégse" gives false without
 // a message.
-bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction);
+//
+// `receiveTimeout` bounds a silence; the whole fetch may take three of them however steadily the
+// bytes come, and a resource past MessageLimits::MaxBodyBytes is cut off. Either is a failed
+// transfer.
+bool DownloadToFile(const QString& address, const QString& targetFile, UserInteraction& interaction,
+                    std::chrono::milliseconds receiveTimeout = MarlioServerPort::SystemReceiveTimeout);
 
 } // namespace bq
