@@ -13,7 +13,14 @@ const QList<std::pair<QString, Fault::Kind>> KindNames = {
     {u"http500"_s, Fault::Kind::Http500},      {u"fault"_s, Fault::Kind::SoapFault},
     {u"malformed"_s, Fault::Kind::Malformed},  {u"drop"_s, Fault::Kind::Drop},
     {u"drop-after"_s, Fault::Kind::DropAfter}, {u"delay-after"_s, Fault::Kind::DelayAfter},
+    {u"trickle"_s, Fault::Kind::Trickle},
 };
+
+// The kinds that need their milliseconds.
+bool NeedsMilliseconds(Fault::Kind kind)
+{
+    return kind == Fault::Kind::Delay || kind == Fault::Kind::DelayAfter || kind == Fault::Kind::Trickle;
+}
 
 std::optional<Fault> ParseEntry(const QString& entry)
 {
@@ -37,7 +44,7 @@ std::optional<Fault> ParseEntry(const QString& entry)
         fault.milliseconds = kindAndValue.at(1).toInt(&ok);
         if (!ok || fault.milliseconds < 0)
             return std::nullopt;
-    } else if (fault.kind == Fault::Kind::Delay || fault.kind == Fault::Kind::DelayAfter) {
+    } else if (NeedsMilliseconds(fault.kind)) {
         return std::nullopt;
     }
     if (parts.size() == 3) {

@@ -9,7 +9,7 @@ namespace sim {
 
 // Faults injected into the next calls of an operation, for tests. A plan is written as
 // comma-separated entries OPERATION:KIND[=MILLISECONDS][:COUNT], for example
-//   doupload:fault:2,getversions:delay=300,*:drop:1,wsdl:http500,doupload:drop-after
+//   doupload:fault:2,getversions:delay=300,*:drop:1,wsdl:http500,doupload:drop-after,getregions:trickle=200
 // OPERATION is an operation name, "wsdl" (the service description) or "*" (any of them); COUNT
 // is how many calls the entry hits (default 1, "0" = every call). Only the kinds marked
 // "carried out" perform the operation (a listing sent then exists on the service).
@@ -23,9 +23,13 @@ struct Fault {
         Drop,       // close the connection without an answer
         DropAfter,  // carried out; then the connection is closed without an answer
         DelayAfter, // carried out; the answer follows after the given milliseconds
+        Trickle,    // carried out; the answer is sent one byte every given milliseconds
     };
     // Whether the operation is performed before the fault shows.
-    bool carriesOut() const { return kind == Kind::Malformed || kind == Kind::DropAfter || kind == Kind::DelayAfter; }
+    bool carriesOut() const
+    {
+        return kind == Kind::Malformed || kind == Kind::DropAfter || kind == Kind::DelayAfter || kind == Kind::Trickle;
+    }
     QString operation;
     Kind kind = Kind::SoapFault;
     int milliseconds = 0;

@@ -261,7 +261,31 @@ void SimHttpServer::deliverFault(QTcpSocket* socket, const QString& operation, c
     case Fault::Kind::DropAfter:
         dropLater();
         return;
+    case Fault::Kind::Trickle:
+        trickle(socket, response, fault.milliseconds);
+        return;
     }
+}
+
+void SimHttpServer::trickle(QTcpSocket* socket, const Response& response, int milliseconds)
+{
+    auto* timer = new QTimer(socket);
+    timer->setInterval(milliseconds);
+    QObject::connect(timer, &QTimer::timeout, socket,
+                     [socket, timer, message = serialize(response), sent = qsizetype(0)]() mutable {
+                         // A caller that gave up ends the trickle.
+                         if (socket->state() != QAbstractSocket::ConnectedState) {
+                             timer->stop();
+                             timer->deleteLater();
+                             return;
+                         }
+                         socket->write(message.mid(sent, 1));
+                         if (++sent >= message.size()) {
+                             timer->stop();
+                             timer->deleteLater();
+                         }
+                     });
+    timer->start();
 }
 
 void SimHttpServer::listListings(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -314,17 +338,22 @@ void SimHttpServer::handleAdmin(const QHttpServerRequest& request, QTcpSocket* s
     send(socket, text(404, u"Nincs ilyen vezérlőcím."_s));
 }
 
-void SimHttpServer::send(QTcpSocket* socket, const Response& response)
+QByteArray SimHttpServer::serialize(const Response& response)
 {
     // Written by hand so that a delayed answer can be sent after the request is gone.
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + ReasonPhrase(response.status) + "\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Server: marlio-sim\r\n\r\n";
+    return head + response.body;
+}
+
+void SimHttpServer::send(QTcpSocket* socket, const Response& response)
+{
     // One write, on a socket without Nagle's delay: a head and a body sent apart would wait for
     // the client's delayed acknowledgement.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->write(head + response.body);
+    socket->write(serialize(response));
 }
 
 SimHttpServer::Response SimHttpServer::soapFault(const QString& code, const QString& text)

@@ -66,7 +66,10 @@ private:
     void deliverFault(QTcpSocket* socket, const QString& operation, const Fault& fault, const Response& response);
     void listListings(const QHttpServerRequest& request, QTcpSocket* socket);
 
+    static QByteArray serialize(const Response& response);
     static void send(QTcpSocket* socket, const Response& response);
+    // Sends `response` one byte every `milliseconds`.
+    static void trickle(QTcpSocket* socket, const Response& response, int milliseconds);
     static Response soapFault(const QString& code, const QString& text);
     static Response text(int status, const QString& text);
 

@@ -4,6 +4,7 @@
 #include "SimHttpServer.h"
 #include "SimOptions.h"
 #include "SimSeed.h"
+#include "SimSslServer.h"
 #include "SimStore.h"
 #include "SimTcpServer.h"
 
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,22 +54,26 @@ bq::Status PrepareStore(sim::SimStore& store, const sim::SimOptions& options)
     return sim::GenerateSoldItems(store, options.generateSold, now);
 }
 
-bool SetUpTls(sim::SimHttpServer& server, const sim::SimOptions& options, QString* error)
+// The TLS settings of the certificate and key files; nothing (and `error` set) when unusable.
+std::optional<QSslConfiguration> TlsConfiguration(const sim::SimOptions& options, QString* error)
 {
     QFile certificateFile(options.tlsCertificate);
     QFile keyFile(options.tlsKey);
     if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly)) {
         *error = u"A tanúsítvány vagy a kulcs nem olvasható."_s;
-        return false;
+        return std::nullopt;
     }
     const QSslCertificate certificate(certificateFile.readAll(), QSsl::Pem);
     const QSslKey key(keyFile.readAll(), QSsl::Rsa, QSsl::Pem);
     if (certificate.isNull() || key.isNull()) {
         *error = u"Érvénytelen tanúsítvány vagy kulcs."_s;
-        return false;
+        return std::nullopt;
     }
-    server.sslSetup(certificate, key);
-    return true;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    configuration.setProtocol(QSsl::SecureProtocols);
+    return configuration;
 }
 
 } // namespace
@@ -88,17 +95,19 @@ int main(int argc, char* argv[])
     QString error;
     if (!server.faults().add(options->faults, &error))
         return Fail(error);
-    if (tls && !SetUpTls(server, *options, &error))
-        return Fail(error);
-    quint16 port = 0;
+    QTcpServer* listener = nullptr;
     if (tls) {
-        port = server.listen(QHostAddress::LocalHost, options->port);
+        const std::optional<QSslConfiguration> configuration = TlsConfiguration(*options, &error);
+        if (!configuration)
+            return Fail(error);
+        listener = new sim::SimSslServer(*configuration, &server);
     } else {
-        auto* listener = new sim::SimTcpServer(&server);
-        if (listener->listen(QHostAddress::LocalHost, options->port)) {
-            server.bind(listener);
-            port = listener->serverPort();
-        }
+        listener = new sim::SimTcpServer(&server);
+    }
+    quint16 port = 0;
+    if (listener->listen(QHostAddress::LocalHost, options->port)) {
+        server.bind(listener);
+        port = listener->serverPort();
     }
     if (port == 0)
         return Fail(u"A(z) %1. port nem használható."_s.arg(options->port));

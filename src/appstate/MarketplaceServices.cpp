@@ -49,17 +49,18 @@ bool MarketplaceServices::EnsureLoggedIn(LoginView& view)
     return m_session.state().loggedIn();
 }
 
-void MarketplaceServices::DownloadDeliveryTemplates(LoginView& view)
+bool MarketplaceServices::DownloadDeliveryTemplates(LoginView& view)
 {
     if (!EnsureLoggedIn(view))
-        return;
+        return false;
     const SessionState& state = m_session.state();
     Result<GetdeliverytemplatesAnswer> answer = m_mainPort->getdeliverytemplates(state.userName, state.passwordDigest);
     if (!answer) {
         m_ui.error(answer.errorText());
-        return;
+        return false;
     }
-    if (answer->returncode == 1) {
+    const bool downloaded = answer->returncode == 1;
+    if (downloaded) {
         const qsizetype count = answer->results.size();
         if (count >= 2)
             m_ui.beginProgress(QString(), static_cast<int>(count - 1));
@@ -70,7 +71,7 @@ void MarketplaceServices::DownloadDeliveryTemplates(LoginView& view)
         }
         if (!written) {
             m_ui.error(written.errorText());
-            return;
+            return false;
         }
         loadDeliveryTemplates();
     } else {
@@ -79,6 +80,7 @@ void MarketplaceServices::DownloadDeliveryTemplates(LoginView& view)
     const QString result
         = m_deliveryTemplates.isEmpty() ? Messages().noDeliveryTemplates : Messages().deliveryTemplatesDownloaded;
     m_ui.showMessage({UserInteraction::Icon::Information, u"Figyelem!"_s, result, {u"Ok"_s}});
+    return downloaded;
 }
 
 } // namespace bq

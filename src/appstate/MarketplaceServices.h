@@ -40,8 +40,9 @@ public:
     // Logs in first when nobody is; false when still nobody is logged in.
     bool EnsureLoggedIn(LoginView& view);
 
-    // "Szállítási sablonok letöltése": downloads, stores and loads the seller's templates.
-    void DownloadDeliveryTemplates(LoginView& view);
+    // "Szállítási sablonok letöltése": downloads, stores and loads the seller's templates; false
+    // when they could not be downloaded (the reason is shown).
+    bool DownloadDeliveryTemplates(LoginView& view);
 
 private:
     void loadDeliveryTemplates();

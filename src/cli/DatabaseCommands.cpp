@@ -41,42 +41,60 @@ struct KnownDatabase {
     QStringList addedColumns;
 };
 
+// Prints why `file` did not open as a database of the kind asked for.
+void printOpenFailure(CliContext& context, const QString& file, const bq::DatabaseOpenError& error)
+{
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    switch (error.failure) {
+    case bq::DatabaseOpenFailure::NotADatabase:
+        context.err << bq::Messages().databaseLoadWrongKind << absolute << Qt::endl;
+        return;
+    case bq::DatabaseOpenFailure::CannotOpen:
+        context.err << bq::Messages().databaseLoadConnectError << absolute << Qt::endl << error.engineText << Qt::endl;
+        return;
+    case bq::DatabaseOpenFailure::WrongKind:
+    case bq::DatabaseOpenFailure::UpgradeFailed:
+        context.err << bq::DatabaseTexts::wrongDatabaseFile() << Qt::endl;
+        return;
+    }
+}
+
 // Opens a listings or sold-items file, whichever it is; prints the wrong-file message when it is
 // neither.
 std::optional<KnownDatabase> openKnownDatabase(CliContext& context, const QString& file,
-                                               bq::DatabaseConnection& connection, bq::SchemaCheck check)
+                                               bq::DatabaseConnection& connection)
 {
+    std::optional<bq::DatabaseOpenError> lastError;
     for (const bq::DatabaseKind kind : {bq::DatabaseKind::Listings, bq::DatabaseKind::Sold}) {
-        const bq::DatabaseOpenResult opened = bq::OpenDatabaseFile(connection, file, kind, context.interaction, check);
+        const bq::DatabaseOpenResult opened
+            = bq::OpenDatabaseFile(connection, file, kind, context.interaction, bq::SchemaCheck::None);
         if (opened)
             return KnownDatabase{kind, opened->addedColumns};
-        const bq::DatabaseOpenError& error = opened.error();
-        const QString absolute = QFileInfo(file).absoluteFilePath();
-        if (error.failure == bq::DatabaseOpenFailure::NotADatabase) {
-            context.err << bq::Messages().databaseLoadWrongKind << absolute << Qt::endl;
-            return std::nullopt;
-        }
-        if (error.failure == bq::DatabaseOpenFailure::CannotOpen) {
-            context.err << bq::Messages().databaseLoadConnectError << absolute << Qt::endl
-                        << error.engineText << Qt::endl;
-            return std::nullopt;
-        }
-        if (error.failure == bq::DatabaseOpenFailure::UpgradeFailed)
+        lastError = opened.error();
+        if (lastError->failure != bq::DatabaseOpenFailure::WrongKind)
             break;
     }
-    context.err << bq::DatabaseTexts::wrongDatabaseFile() << Qt::endl;
+    printOpenFailure(context, file, *lastError);
     return std::nullopt;
 }
 
+// The listings upgrade (the main window's open) by default; with --sold the sold-items upgrade
+// (the open of the sold-items view). A file of the other kind is refused as the window refuses
+// it, so that a sold-items file given by mistake is not reported as upgraded.
 int databaseUpgrade(CliContext& context)
 {
+    const bool sold = context.takeFlag(u"--sold"_s);
     const QString file = context.takePositional();
     if (file.isEmpty())
-        return context.fail(u"Használat: db upgrade FÁJL"_s);
+        return context.fail(u"Használat: db upgrade [--sold] FÁJL"_s);
+    const bq::DatabaseKind kind = sold ? bq::DatabaseKind::Sold : bq::DatabaseKind::Listings;
     bq::DatabaseConnection connection(u"cli"_s);
-    const std::optional<KnownDatabase> opened = openKnownDatabase(context, file, connection, bq::SchemaCheck::Upgrade);
-    if (!opened)
+    const bq::DatabaseOpenResult opened
+        = bq::OpenDatabaseFile(connection, file, kind, context.interaction, bq::SchemaCheck::Upgrade);
+    if (!opened) {
+        printOpenFailure(context, file, opened.error());
         return 1;
+    }
     for (const QString& column : opened->addedColumns)
         context.out << column << Qt::endl;
     return 0;
@@ -88,7 +106,7 @@ int databaseInfo(CliContext& context)
     if (file.isEmpty())
         return context.fail(u"Használat: db info FÁJL"_s);
     bq::DatabaseConnection connection(u"cli"_s);
-    const std::optional<KnownDatabase> opened = openKnownDatabase(context, file, connection, bq::SchemaCheck::None);
+    const std::optional<KnownDatabase> opened = openKnownDatabase(context, file, connection);
     if (!opened)
         return 1;
     const bq::DatabaseSummary summary = bq::SummarizeDatabase(connection, opened->kind);
@@ -107,10 +125,10 @@ const CliCommandRegistration newCommand(
     u"db new"_s,
     u"db new [--sold] FILE        üres aukciós (vagy --sold: eladott tételek) adatbázist készít, és kiírja az útvonalát"_s,
     databaseNew);
-const CliCommandRegistration
-    upgradeCommand(u"db upgrade"_s,
-                   u"db upgrade FILE             régebbi adatbázist frissít; kiírja a hozzáadott oszlopokat"_s,
-                   databaseUpgrade);
+const CliCommandRegistration upgradeCommand(
+    u"db upgrade"_s,
+    u"db upgrade [--sold] FILE    régebbi aukciós (--sold: eladott tételek) adatbázist frissít; kiírja a hozzáadott oszlopokat"_s,
+    databaseUpgrade);
 const CliCommandRegistration infoCommand(u"db info"_s,
                                          u"db info FILE                a táblák és az aukciók száma állapotonként"_s,
                                          databaseInfo);

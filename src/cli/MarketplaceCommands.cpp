@@ -52,8 +52,7 @@ int deliveryTemplates(CliContext& context)
 {
     CliProgram program(context);
     CliLoginView view(context, false);
-    program.state.marketplace.DownloadDeliveryTemplates(view);
-    return program.state.marketplace.session().state().loggedIn() ? 0 : 1;
+    return program.state.marketplace.DownloadDeliveryTemplates(view) ? 0 : 1;
 }
 
 // Loads the categories and properties from the caches; fails when there are none yet.

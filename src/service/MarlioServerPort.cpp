@@ -9,17 +9,17 @@ MarlioServerPort::MarlioServerPort(ServiceConfig config, std::chrono::millisecon
 
 std::unique_ptr<MarlioServerPort> MarlioServerPort::ForLoginDialog(const ServiceConfig& config)
 {
-    return std::make_unique<MarlioServerPort>(config, SystemReceiveTimeout);
+    return std::make_unique<MarlioServerPort>(config, config.receiveTimeout.value_or(SystemReceiveTimeout));
 }
 
 std::unique_ptr<MarlioServerPort> MarlioServerPort::ForMainWindow(const ServiceConfig& config)
 {
-    return std::make_unique<MarlioServerPort>(config, MainWindowReceiveTimeout);
+    return std::make_unique<MarlioServerPort>(config, config.receiveTimeout.value_or(MainWindowReceiveTimeout));
 }
 
 std::unique_ptr<MarlioServerPort> MarlioServerPort::ForEditor(const ServiceConfig& config)
 {
-    return std::make_unique<MarlioServerPort>(config, SystemReceiveTimeout);
+    return std::make_unique<MarlioServerPort>(config, config.receiveTimeout.value_or(SystemReceiveTimeout));
 }
 
 SoapConnection::Delivery MarlioServerPort::DeliveryOf(const QString& operationName)

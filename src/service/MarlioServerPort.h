@@ -20,6 +20,7 @@ namespace bq {
 //   HTTPRIO1    (login dialog, dologin)          ForLoginDialog   system default time-out
 //   HTTPRIOmain (main window, all others)        ForMainWindow    40 000 ms per call
 //   HTTPRIO2    (listing editor, checkhtml)      ForEditor        system default time-out
+// The setting SERVICETIMEOUT, when given, is the receive time-out of all three.
 class MarlioServerPort final {
 public:
     static constexpr std::chrono::milliseconds MainWindowReceiveTimeout{40000};

@@ -8,6 +8,9 @@ namespace bq {
 
 namespace {
 
+constexpr int MinReceiveTimeoutMs = 100;
+constexpr int MaxReceiveTimeoutMs = 600'000;
+
 QString WithoutTrailingSlash(QString url)
 {
     while (url.endsWith(u'/'))
@@ -40,6 +43,10 @@ ServiceConfig ResolveServiceConfig(const SettingsFile& settings, const QString& 
     config.namespaceUri = settings.ReadSetting(QString::fromLatin1(ServiceNamespaceKey)).trimmed();
     if (config.namespaceUri.isEmpty())
         config.namespaceUri = DefaultServiceNamespace(config.baseUrl);
+    bool isNumber = false;
+    const int timeout = settings.ReadSetting(QString::fromLatin1(ServiceTimeoutKey)).trimmed().toInt(&isNumber);
+    if (isNumber && timeout >= MinReceiveTimeoutMs && timeout <= MaxReceiveTimeoutMs)
+        config.receiveTimeout = std::chrono::milliseconds(timeout);
     return config;
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
+#include <optional>
+
 namespace bq {
 
 class SettingsFile;
@@ -13,6 +16,10 @@ class SettingsFile;
 struct ServiceConfig {
     QUrl baseUrl;
     QString namespaceUri;
+    // How long a call may wait for data, when the settings fix it for every connection (a slow
+    // line, or tests and scripts that want a failing service to fail fast); else each connection
+    // keeps its own default.
+    std::optional<std::chrono::milliseconds> receiveTimeout{};
 
     // The service description on the service host.
     QUrl wsdlUrl() const;
@@ -20,6 +27,8 @@ struct ServiceConfig {
 
 inline constexpr auto ServiceUrlKey = "SERVICEURL";
 inline constexpr auto ServiceNamespaceKey = "SERVICENS";
+// Milliseconds, 100 to 600 000; anything else is ignored.
+inline constexpr auto ServiceTimeoutKey = "SERVICETIMEOUT";
 inline constexpr auto DefaultServiceUrl = "http://127.0.0.1:8765";
 // The path and query of the service description, fixed for this program version.
 inline constexpr auto WsdlPathAndQuery = "/MarlioWsdl.wsdl?3_5_4";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
@@ -66,12 +67,52 @@ TEST_F(DatabaseCommandsTest, UpgradePrintsTheAddedColumnsOnce)
     }
     QSqlDatabase::removeDatabase(u"fixture"_s);
 
-    const ProgramRun first = cli({u"db"_s, u"upgrade"_s, path});
+    const ProgramRun first = cli({u"db"_s, u"upgrade"_s, u"--sold"_s, path});
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.endsWith(u"\nProdatfin\n"_s)) << first.out.toStdString();
-    const ProgramRun second = cli({u"db"_s, u"upgrade"_s, path});
+    const ProgramRun second = cli({u"db"_s, u"upgrade"_s, u"--sold"_s, path});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
+}
+
+// The listings upgrade refuses a sold-items file and the sold-items upgrade a listings file, as
+// the window's open does, and neither file is changed.
+TEST_F(DatabaseCommandsTest, UpgradeOfTheOtherKindIsRefusedAsAWrongFile)
+{
+    const QString soldPath = base.filePath(u"eladott.vdb"_s);
+    const QString listingsPath = base.filePath(u"aukciok.vdb"_s);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fixture"_s);
+        db.setDatabaseName(soldPath);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(u"CREATE TABLE QorSold (Procod INTEGER, ProductName VARCHAR(100))"_s));
+        db.close();
+        db.setDatabaseName(listingsPath);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(u"CREATE TABLE MarlioQor (ID INTEGER PRIMARY KEY, ProductName VARCHAR(100))"_s));
+    }
+    QSqlDatabase::removeDatabase(u"fixture"_s);
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray soldBefore = contents(soldPath);
+    const QByteArray listingsBefore = contents(listingsPath);
+
+    const QList<QStringList> wrongKinds{{u"db"_s, u"upgrade"_s, soldPath},
+                                        {u"db"_s, u"upgrade"_s, u"--sold"_s, listingsPath}};
+    for (const QStringList& args : wrongKinds) {
+        const ProgramRun refused = cli(args);
+        EXPECT_EQ(refused.exitCode, 1) << args.join(u' ').toStdString();
+        EXPECT_EQ(refused.err, bq::DatabaseTexts::wrongDatabaseFile() + u'\n') << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
+    }
+    EXPECT_EQ(contents(soldPath), soldBefore);
+    EXPECT_EQ(contents(listingsPath), listingsBefore);
+
+    const ProgramRun listings = cli({u"db"_s, u"upgrade"_s, listingsPath});
+    EXPECT_EQ(listings.exitCode, 0) << listings.err.toStdString();
+    EXPECT_TRUE(listings.out.endsWith(u"\nSmallpic7\n"_s)) << listings.out.toStdString();
 }
 
 TEST_F(DatabaseCommandsTest, FilesThatAreNoDatabaseOfEitherKindAreRefused)

@@ -104,6 +104,22 @@ TEST_F(DownloadToFileTest, AddressThatCannotBeOpenedLeavesTheTargetAlone)
     EXPECT_TRUE(m_interaction.messages().isEmpty());
 }
 
+// A host that sends a byte at a time, never silent for a whole receive time-out, is stopped at
+// the deadline of the fetch (three time-outs) instead of holding the download for a minute.
+TEST_F(DownloadToFileTest, TricklingHostIsStoppedAtTheDeadline)
+{
+    const QString target = m_folder.filePath(u"seged.jpg"_s);
+    Write(target, QByteArray("old"));
+    ASSERT_TRUE(s_sim->injectFaults(u"kep1:trickle=20"_s));
+    const bq::DownloadLimits quick{.deadline = std::chrono::milliseconds(900)};
+    EXPECT_FALSE(bq::DownloadToFile(s_address, target, m_interaction, quick));
+    ASSERT_TRUE(s_sim->clearFaults());
+    EXPECT_EQ(Contents(target), QByteArray("old")); // the answer's head never came whole
+    EXPECT_TRUE(m_interaction.messages().isEmpty());
+    EXPECT_TRUE(bq::DownloadToFile(s_address, target, m_interaction, quick));
+    EXPECT_EQ(Contents(target), s_picture);
+}
+
 TEST_F(DownloadToFileTest, WriteErrorShowsTheErrorBoxAndClosesTheProgressWindow)
 {
     const QString target = m_folder.filePath(u"mappa"_s);

@@ -5,12 +5,10 @@
 #include "service/ServiceWait.h"
 #include "support/CannedHttpServer.h"
 #include "support/SimTestSuite.h"
+#include "support/TestCertificate.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -206,18 +204,11 @@ TEST(ServiceFailure, DescriptionMustNameAUsableEndpoint)
 
 TEST(ServiceFailure, UntrustedCertificateIsRefused)
 {
-    const QString openssl = QStandardPaths::findExecutable(u"openssl"_s);
-    if (openssl.isEmpty())
+    const TestCertificate certificate;
+    if (!certificate.made)
         GTEST_SKIP() << "openssl is needed to make a test certificate";
-    QTemporaryDir folder;
-    const QString certificate = folder.filePath(u"cert.pem"_s);
-    const QString key = folder.filePath(u"key.pem"_s);
-    ASSERT_EQ(QProcess::execute(openssl,
-                                {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
-                                 u"-subj"_s, u"/CN=127.0.0.1"_s, u"-keyout"_s, key, u"-out"_s, certificate}),
-              0);
     MarlioSimProcess sim;
-    ASSERT_TRUE(sim.start({u"--tls-cert"_s, certificate, u"--tls-key"_s, key})) << sim.lastOutput().toStdString();
+    ASSERT_TRUE(sim.start(certificate.simArguments())) << sim.lastOutput().toStdString();
     ASSERT_TRUE(sim.baseUrl().startsWith(u"https://"_s));
 
     bq::MarlioServerPort port(sim.config(), std::chrono::seconds(10));

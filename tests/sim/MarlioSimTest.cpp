@@ -7,8 +7,13 @@
 #include "service/ServiceDescription.h"
 #include "service/SoapMessageReader.h"
 #include "support/MarlioSimProcess.h"
+#include "support/TestCertificate.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -165,14 +170,12 @@ TEST(MarlioSim, RefusesCallsThatBreakTheProtocol)
     }
 }
 
-TEST(MarlioSim, HugeRequestIsCutOffWhileOtherCallersAreServed)
+// Sends, on a connected socket, a request announcing four times the size bound, a megabyte at a
+// time, and checks that the sim cuts it off before the bound is passed twice; `servedMeanwhile`
+// is a call of another caller made while the body is coming.
+void ExpectHugeRequestCutOff(QTcpSocket& huge, const MarlioSimProcess& sim,
+                             const std::function<bool()>& servedMeanwhile)
 {
-    MarlioSimProcess sim;
-    ASSERT_TRUE(sim.start()) << sim.lastOutput().toStdString();
-    const QUrl base(sim.baseUrl());
-    QTcpSocket huge;
-    huge.connectToHost(base.host(), static_cast<quint16>(base.port()));
-    ASSERT_TRUE(huge.waitForConnected(5000));
     const qint64 announced = 4 * bq::MessageLimits::MaxBodyBytes;
     huge.write("POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/xml\r\nContent-Length: "
                + QByteArray::number(announced) + "\r\n\r\n");
@@ -188,8 +191,7 @@ TEST(MarlioSim, HugeRequestIsCutOffWhileOtherCallersAreServed)
     };
 
     sendChunks(8);
-    auto port = Port(sim);
-    EXPECT_TRUE(port.getversions(0).ok()); // answered while the huge body is still coming
+    EXPECT_TRUE(servedMeanwhile()) << "answered while the huge body is still coming";
 
     sendChunks(static_cast<int>(announced / chunk.size()));
     EXPECT_LT(sent, announced);
@@ -198,7 +200,54 @@ TEST(MarlioSim, HugeRequestIsCutOffWhileOtherCallersAreServed)
     const QByteArray answer = huge.readAll();
     EXPECT_TRUE(answer.isEmpty() || answer.startsWith("HTTP/1.1 413")) << answer.left(200).toStdString();
     EXPECT_TRUE(sim.isRunning());
-    EXPECT_TRUE(port.getversions(0).ok());
+    EXPECT_TRUE(servedMeanwhile());
+}
+
+TEST(MarlioSim, HugeRequestIsCutOffWhileOtherCallersAreServed)
+{
+    MarlioSimProcess sim;
+    ASSERT_TRUE(sim.start()) << sim.lastOutput().toStdString();
+    const QUrl base(sim.baseUrl());
+    QTcpSocket huge;
+    huge.connectToHost(base.host(), static_cast<quint16>(base.port()));
+    ASSERT_TRUE(huge.waitForConnected(5000));
+    auto port = Port(sim);
+    ExpectHugeRequestCutOff(huge, sim, [&port] { return port.getversions(0).ok(); });
+}
+
+// A TLS connection to the test's own self-signed sim.
+std::unique_ptr<QSslSocket> ConnectTls(const QUrl& base)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->connectToHostEncrypted(base.host(), static_cast<quint16>(base.port()));
+    if (!socket->waitForEncrypted(10000))
+        return nullptr;
+    return socket;
+}
+
+TEST(MarlioSim, HugeRequestOverTlsIsCutOffLikeAPlainOne)
+{
+    const TestCertificate certificate;
+    if (!certificate.made)
+        GTEST_SKIP() << "openssl is needed to make a test certificate";
+    MarlioSimProcess sim;
+    ASSERT_TRUE(sim.start(certificate.simArguments())) << sim.lastOutput().toStdString();
+    const QUrl base(sim.baseUrl());
+    ASSERT_EQ(base.scheme(), u"https"_s);
+    const std::unique_ptr<QSslSocket> huge = ConnectTls(base);
+    ASSERT_TRUE(huge);
+    const auto description = [&base] {
+        const std::unique_ptr<QSslSocket> other = ConnectTls(base);
+        if (!other)
+            return false;
+        other->write("GET /MarlioWsdl.wsdl?3_5_4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("definitions>") && other->waitForReadyRead(5000))
+            answer += other->readAll();
+        return answer.startsWith("HTTP/1.1 200") && answer.contains("definitions>");
+    };
+    ExpectHugeRequestCutOff(*huge, sim, description);
 }
 
 } // namespace

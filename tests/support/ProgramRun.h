@@ -10,6 +10,8 @@ struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
+    // Ended by a signal, or still running when the wait was over (then killed).
+    bool crashed = false;
 };
 
 // Runs `program` as a script runs it and waits for it to end (two minutes at most).
@@ -19,9 +21,14 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& argument
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    process.waitForFinished(120000);
+    const bool finished = process.waitForFinished(120000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()),
+            !finished || process.exitStatus() == QProcess::CrashExit};
 }
 
 #ifdef BQ_CLI_PATH
