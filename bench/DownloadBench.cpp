@@ -40,6 +40,12 @@ std::unique_ptr<bq::MarlioServerPort> SimPort(benchmark::State& state)
     return bq::MarlioServerPort::ForMainWindow({QUrl(url), bq::DefaultServiceNamespace(QUrl(url))});
 }
 
+// A counter that shows the run's time divided by `count`.
+benchmark::Counter TimePer(double count)
+{
+    return benchmark::Counter(count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // A fresh database file of `kind` in `dir`, opened as the program opens it.
 bool OpenFresh(bq::DatabaseConnection& connection, const QTemporaryDir& dir, bq::DatabaseKind kind, int run)
 {
@@ -72,8 +78,7 @@ void BM_ListingDownload(benchmark::State& state)
         listings += outcome.stored;
     }
     state.counters["listings"] = static_cast<double>(listings) / static_cast<double>(state.iterations());
-    state.counters["per_listing"]
-        = benchmark::Counter(static_cast<double>(listings), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listing"] = TimePer(static_cast<double>(listings));
 }
 BENCHMARK(BM_ListingDownload)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -103,8 +108,7 @@ void BM_SoldDownload(benchmark::State& state)
         items += outcome.stored;
     }
     state.counters["items"] = static_cast<double>(items) / static_cast<double>(state.iterations());
-    state.counters["per_item"]
-        = benchmark::Counter(static_cast<double>(items), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] = TimePer(static_cast<double>(items));
 }
 BENCHMARK(BM_SoldDownload)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -136,8 +140,7 @@ void BM_PartCall(benchmark::State& state)
         return;
     for (auto _ : state)
         benchmark::DoNotOptimize(FetchAnswers(*port, Sample, &state).size());
-    state.counters["per_listing"] = benchmark::Counter(static_cast<double>(Sample) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listing"] = TimePer(static_cast<double>(Sample) * state.iterations());
 }
 BENCHMARK(BM_PartCall)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -156,8 +159,7 @@ void BM_PartPictureFetch(benchmark::State& state)
                 benchmark::DoNotOptimize(bq::DownloadToFile(image.picurl, scratch, ui));
         }
     }
-    state.counters["per_listing"] = benchmark::Counter(static_cast<double>(products.size()) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listing"] = TimePer(static_cast<double>(products.size()) * state.iterations());
 }
 BENCHMARK(BM_PartPictureFetch)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -187,8 +189,7 @@ void BM_PartPictureCheck(benchmark::State& state)
             benchmark::DoNotOptimize(bq::JpegCodec::Decode(file.readAll()).ok());
         }
     }
-    state.counters["per_listing"] = benchmark::Counter(static_cast<double>(Sample) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listing"] = TimePer(static_cast<double>(Sample) * state.iterations());
 }
 BENCHMARK(BM_PartPictureCheck)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -221,8 +222,7 @@ void BM_PartStore(benchmark::State& state)
                 state.SkipWithError("storing failed");
         }
     }
-    state.counters["per_listing"] = benchmark::Counter(static_cast<double>(listings.size()) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_listing"] = TimePer(static_cast<double>(listings.size()) * state.iterations());
 }
 BENCHMARK(BM_PartStore)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

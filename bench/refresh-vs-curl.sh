@@ -17,23 +17,10 @@ runs=${RUNS:-5}
 for tool in "$sim" "$cli"; do [ -x "$tool" ] || { echo "$tool not found" >&2; exit 2; }; done
 command -v curl >/dev/null || { echo "curl is missing" >&2; exit 2; }
 
-work=$(mktemp -d)
-sim_pid=
-cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/sim.sh"
+bench_workspace
 
-"$sim" --port 0 --data "$work/data" --generate-categories 20000 --generate-properties 2000 >"$work/sim.log" 2>&1 &
-sim_pid=$!
-url=
-for _ in $(seq 300); do
-  url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/sim.log" | head -1 || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "marlio-sim did not start" >&2; exit 1; }
+start_sim "$sim" --generate-categories 20000 --generate-properties 2000
 ns="$url/MarlioServer"
 
 request() { # operation, ifmodifiedsince

@@ -18,39 +18,16 @@ bench=$build/bench/UploadBench
 [ -x "$bench" ] || { echo "UploadBench not found at $bench (configure with -DBQ_BUILD_BENCH=ON)" >&2; exit 2; }
 command -v curl >/dev/null || { echo "curl is missing" >&2; exit 2; }
 
-work=$(mktemp -d)
-sim_pid=
-cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/sim.sh"
+bench_workspace
 
-start_sim() {
-  rm -rf "$work/data" "$work/sim.log"
-  "$sim" --port 0 --data "$work/data" >"$work/sim.log" 2>&1 &
-  sim_pid=$!
-  for _ in $(seq 100); do
-    url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/sim.log" | head -1 || true)
-    [ -n "$url" ] && return 0
-    sleep 0.1
-  done
-  echo "marlio-sim did not start" >&2
-  exit 1
-}
-stop_sim() {
-  kill "$sim_pid"
-  wait "$sim_pid" 2>/dev/null || true
-  sim_pid=
-}
-
-start_sim
+start_sim "$sim"
 BQ_SIM_URL=$url BQ_REQUEST_DIR=$work/requests "$bench" --benchmark_filter=BM_UploadRunOverLoopback \
   --benchmark_format=csv >"$work/ours.csv" 2>/dev/null
 ours_ms=$(awk -F, '/BM_UploadRunOverLoopback/ { print $3 }' "$work/ours.csv")
 stop_sim
 
-start_sim
+start_sim "$sim"
 action="\\\"$url/MarlioServer/doupload\\\""
 first=1
 for body in "$work"/requests/*.xml; do

@@ -17,6 +17,9 @@ bool IsDigitsOnly(QStringView text);
 // The 32-character lower-case hexadecimal MD5 digest of `bytes`.
 QString Md5Hex(QByteArrayView bytes);
 
+// Appends the UTF-8 form of the code point `code`.
+void AppendUtf8(QByteArray& out, char32_t code);
+
 // A whole number with a no-break space between its groups of three digits, as Hungarian writes
 // it: "1 234 567", "-1 500".
 QString GroupedDigits(qint64 number);

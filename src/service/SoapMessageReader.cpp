@@ -201,6 +201,7 @@ private:
     bool skipElement();
     bool collectText(CollectedText& text);
     bool noteIdentified(const ElementInfo& info, bool* consumed);
+    bool passReferenceOrNil(const ElementInfo& info, const Slot& slot);
     int beginValue(int element, WireKind kind, const WireType* type, void* storage, int container);
     void refer(QByteArrayView href, const Slot& slot);
     bool readInPlace(const ElementInfo& info, WireKind kind, const WireType* type, QByteArrayView fieldName,
@@ -515,6 +516,22 @@ bool MessageReading::collectText(CollectedText& text)
 
 // An element with an id met in the message: slots waiting for it get its value, the first one
 // read straight from here (`consumed`), the others a copy of it once everything is read.
+// An element that refers to a value elsewhere (the value is placed in `slot` once it is read) or
+// that is nil: its place keeps what it holds.
+bool MessageReading::passReferenceOrNil(const ElementInfo& info, const Slot& slot)
+{
+    if (info.hasHref)
+        refer(info.href, slot);
+    if (!info.id.isEmpty() && !m_rereading) {
+        bool consumed = false;
+        if (!noteIdentified(info, &consumed))
+            return false;
+        if (consumed) // a nil value met by references waiting for it
+            return true;
+    }
+    return skipContent();
+}
+
 bool MessageReading::noteIdentified(const ElementInfo& info, bool* consumed)
 {
     *consumed = false;
@@ -741,26 +758,11 @@ bool MessageReading::readRecord(const WireType& type, void* record, int depth)
         const ElementInfo info = readInfo();
         const WireType* fieldType = field->type ? field->type() : nullptr;
         const QByteArrayView fieldName = m_scanner->localName();
-        if (info.hasHref) {
-            if (recordPointer < 0)
+        if (info.hasHref || info.nil) {
+            if (info.hasHref && recordPointer < 0)
                 recordPointer = pointer(record);
-            refer(info.href, {recordPointer, field, field->kind, fieldType, fieldName, depth + 1, m_container, -1});
-            bool consumed = false;
-            if (!info.id.isEmpty() && !m_rereading && !noteIdentified(info, &consumed))
-                return false;
-            if (!skipContent())
-                return false;
-            continue;
-        }
-        if (info.nil) {
-            if (!info.id.isEmpty() && !m_rereading) {
-                bool consumed = false;
-                if (!noteIdentified(info, &consumed))
-                    return false;
-                if (consumed)
-                    continue;
-            }
-            if (!skipContent())
+            if (!passReferenceOrNil(
+                    info, {recordPointer, field, field->kind, fieldType, fieldName, depth + 1, m_container, -1}))
                 return false;
             continue;
         }
@@ -816,24 +818,10 @@ bool MessageReading::readArray(const ElementInfo& info, const WireType& type, vo
         if (!charge(0, 1, m_container))
             return false;
         void* entry = appendEntry(type, list, pointersFrom);
-        if (item.hasHref) {
-            refer(item.href, {pointer(entry), nullptr, WireKind::Record, &element, {}, depth + 1, m_container, -1});
-            bool consumed = false;
-            if (!item.id.isEmpty() && !m_rereading && !noteIdentified(item, &consumed))
-                return false;
-            if (!skipContent())
-                return false;
-            continue;
-        }
-        if (item.nil) {
-            if (!item.id.isEmpty() && !m_rereading) {
-                bool consumed = false;
-                if (!noteIdentified(item, &consumed))
-                    return false;
-                if (consumed)
-                    continue;
-            }
-            if (!skipContent())
+        if (item.hasHref || item.nil) {
+            const int entryPointer = item.hasHref ? pointer(entry) : -1;
+            if (!passReferenceOrNil(
+                    item, {entryPointer, nullptr, WireKind::Record, &element, {}, depth + 1, m_container, -1}))
                 return false;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "service/SoapMessageWriter.h"
 
+#include "core/TextHelpers.h"
 #include "service/SoapNamespaces.h"
 
 using namespace Qt::StringLiterals;
@@ -17,23 +18,6 @@ struct PendingValue {
     const WireType* type;
     const void* value;
 };
-
-void AppendUtf8(QByteArray& out, char32_t code)
-{
-    if (code < 0x800) {
-        out.append(static_cast<char>(0xC0 | (code >> 6)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (code >> 12)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.append(static_cast<char>(0xF0 | (code >> 18)));
-        out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
 
 // How a text is escaped: content of a value (a carriage return as a character reference, other
 // control characters XML 1.0 cannot carry as U+FFFD), content of a Fault (those left out), or an

@@ -1,5 +1,6 @@
 #include "service/XmlScanner.h"
 
+#include "core/TextHelpers.h"
 #include "service/MessageLimits.h"
 
 #include <QStringDecoder>
@@ -163,25 +164,6 @@ char PredefinedEntity(QByteArrayView name)
     return 0;
 }
 
-void AppendUtf8(char32_t code, QByteArray& out)
-{
-    if (code < 0x80) {
-        out.append(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.append(static_cast<char>(0xC0 | (code >> 6)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (code >> 12)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.append(static_cast<char>(0xF0 | (code >> 18)));
-        out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
 // Replaces references and line ends of a checked text; in attribute values white space also
 // becomes a space.
 void Unescape(QByteArrayView raw, bool references, bool attribute, QByteArray& out)
@@ -201,7 +183,7 @@ void Unescape(QByteArrayView raw, bool references, bool attribute, QByteArray& o
             const char* semicolon = static_cast<const char*>(std::memchr(p, ';', end - p));
             const QByteArrayView name(p + 1, semicolon - p - 1);
             if (name.startsWith('#'))
-                AppendUtf8(CharacterReference(name.sliced(1)), out);
+                AppendUtf8(out, CharacterReference(name.sliced(1)));
             else
                 out.append(PredefinedEntity(name));
             p = semicolon + 1;

@@ -1,6 +1,7 @@
 #include "workspace/UnicodeLower.h"
 
 #include "core/SqliteHandle.h"
+#include "core/TextHelpers.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -11,26 +12,6 @@
 namespace bq {
 
 namespace {
-
-// Appends the UTF-8 form of `code`.
-void appendUtf8(QByteArray& out, char32_t code)
-{
-    if (code < 0x80) {
-        out.append(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.append(static_cast<char>(0xC0 | (code >> 6)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (code >> 12)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.append(static_cast<char>(0xF0 | (code >> 18)));
-        out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
 
 // Lowers UTF-8 text one character at a time, straight from bytes to bytes: a search runs this
 // over every description of the list, so it avoids building strings. Bytes that are not valid
@@ -58,7 +39,7 @@ QByteArray lowerUtf8(const unsigned char* text, int size)
             ++i;
             continue;
         }
-        appendUtf8(out, QChar::toLower(code));
+        AppendUtf8(out, QChar::toLower(code));
         i += length;
     }
     return out;
