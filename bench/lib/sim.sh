@@ -2,7 +2,9 @@
 #
 #   source "$(dirname "$0")/lib/sim.sh"
 #   bench_workspace            # sets $work and removes it (and the sim) on exit
-#   start_sim SIM [ARGS...]    # fresh data folder; sets $url and $sim_pid; waits up to 120 s
+#   start_sim SIM [ARGS...]    # fresh data folder; sets $url and $sim_pid; waits up to 120 s.
+#                              # A later start takes the port of the first: request bodies name
+#                              # the service's address, and the sim checks it.
 #   stop_sim
 
 bench_workspace() {
@@ -20,12 +22,15 @@ start_sim() {
   local program=$1
   shift
   rm -rf "$work/data" "$work/sim.log"
-  "$program" --port 0 --data "$work/data" "$@" >"$work/sim.log" 2>&1 &
+  "$program" --port "${sim_port:-0}" --data "$work/data" "$@" >"$work/sim.log" 2>&1 &
   sim_pid=$!
   url=
   for _ in $(seq 1200); do
     url=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/sim.log" | head -1 || true)
-    [ -n "$url" ] && return 0
+    if [ -n "$url" ]; then
+      sim_port=${url##*:}
+      return 0
+    fi
     kill -0 "$sim_pid" 2>/dev/null || break
     sleep 0.1
   done
