@@ -13,6 +13,7 @@
 #include <QSslError>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -128,9 +129,26 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         if (received > MessageLimits::MaxBodyBytes || announced > MessageLimits::MaxBodyBytes)
             stopWith(Stop::TooLarge);
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&checkSize] { checkSize(0); });
+    // The body is taken as it comes, into room for the announced length: the copy overlaps the
+    // transfer, and the network layer's buffer stays small.
+    QByteArray body;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&checkSize, &body, reply] {
+        checkSize(0);
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0 && announced <= MessageLimits::MaxBodyBytes && body.isEmpty())
+            body.reserve(announced);
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [&checkSize](qint64 received, qint64) { checkSize(received); });
+    const auto takeAvailable = [&body, reply] {
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0 || body.size() + available > MessageLimits::MaxBodyBytes)
+            return;
+        const qsizetype at = body.size();
+        body.resize(at + available);
+        body.resize(at + std::max<qint64>(0, reply->read(body.data() + at, available)));
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, takeAvailable);
     deadline.start(callDeadline());
     const bool awaited = AwaitReply(reply);
 
@@ -145,8 +163,9 @@ Result<SoapConnection::HttpAnswer> SoapConnection::exchange(QNetworkRequest requ
         result = ServiceErrors::AnswerTooLarge(url, MessageLimits::MaxBodyBytes);
     } else if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError
                && reply->error() != QNetworkReply::TimeoutError) {
+        takeAvailable();
         result = HttpAnswer{status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
-                            reply->readAll()};
+                            std::move(body)};
     } else if (reply->error() == QNetworkReply::OperationCanceledError
                || reply->error() == QNetworkReply::TimeoutError) {
         // Only the receive time-out cancels a call.

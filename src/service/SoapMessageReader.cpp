@@ -143,6 +143,8 @@ private:
         int depth;                // nesting of the value's content
         int container;            // the value whose storage holds the slot, -1: the body's record
         int target;               // the identified element referred to
+        int nextWaiting = -1;     // the next slot waiting for the same element
+        int nextCopy = -1;        // the next slot that gets a copy of the same value
     };
     // One decoded multi-reference value and the places that get a copy of it.
     struct Value {
@@ -154,7 +156,7 @@ private:
         int nextOfElement = -1; // another reading of the same element as another type
         qint64 bytes = 0;       // what it produced, with everything placed inside it
         qint64 values = 0;
-        std::vector<int> copies;
+        int firstCopy = -1; // the slots that get a copy, linked through Slot::nextCopy
     };
     // An element with an id, and the slots waiting for it to be met.
     struct Identified {
@@ -164,7 +166,8 @@ private:
         int scope = XmlNamespaceLog::NoScope;
         bool isReference = false; // carries an href of its own
         QByteArrayView href;
-        std::vector<int> waiting;
+        int firstWaiting = -1; // the slots waiting for it, linked through Slot::nextWaiting
+        int lastWaiting = -1;
         int firstValue = -1;
     };
 
@@ -204,6 +207,9 @@ private:
     bool passReferenceOrNil(const ElementInfo& info, const Slot& slot);
     int beginValue(int element, WireKind kind, const WireType* type, void* storage, int container);
     void refer(QByteArrayView href, const Slot& slot);
+    int takeWaiting(Identified& identified);
+    void addCopy(int value, int slot);
+    void shareOrSettle(int value, int firstSlot);
     bool readInPlace(const ElementInfo& info, WireKind kind, const WireType* type, QByteArrayView fieldName,
                      void* storage, int depth);
     bool place(const ElementInfo& info, int slotIndex);
@@ -514,8 +520,6 @@ bool MessageReading::collectText(CollectedText& text)
     }
 }
 
-// An element with an id met in the message: slots waiting for it get its value, the first one
-// read straight from here (`consumed`), the others a copy of it once everything is read.
 // An element that refers to a value elsewhere (the value is placed in `slot` once it is read) or
 // that is nil: its place keeps what it holds.
 bool MessageReading::passReferenceOrNil(const ElementInfo& info, const Slot& slot)
@@ -532,6 +536,8 @@ bool MessageReading::passReferenceOrNil(const ElementInfo& info, const Slot& slo
     return skipContent();
 }
 
+// An element with an id met in the message: slots waiting for it get its value, the first one
+// read straight from here (`consumed`), the others a copy of it once everything is read.
 bool MessageReading::noteIdentified(const ElementInfo& info, bool* consumed)
 {
     *consumed = false;
@@ -544,32 +550,26 @@ bool MessageReading::noteIdentified(const ElementInfo& info, bool* consumed)
     element.scope = m_scanner->scopeOutside();
     element.isReference = info.hasHref;
     element.href = info.href;
-    std::vector<int> waiting = std::move(element.waiting);
-    if (waiting.empty())
+    const int firstWaiting = takeWaiting(element);
+    if (firstWaiting < 0)
         return true;
     if (info.hasHref) {
-        m_settleLater.insert(m_settleLater.end(), waiting.begin(), waiting.end());
+        for (int slot = firstWaiting; slot >= 0; slot = m_slots[static_cast<size_t>(slot)].nextWaiting)
+            m_settleLater.push_back(slot);
         return true;
     }
     *consumed = true;
-    if (!place(info, waiting.front()))
+    if (!place(info, firstWaiting))
         return false;
     // Reading the value has made more elements known: the reference above may be stale.
     const int placed = m_elements[static_cast<size_t>(index)].firstValue;
-    for (size_t i = 1; i < waiting.size(); ++i) {
-        const Slot& slot = m_slots[static_cast<size_t>(waiting[i])];
-        Value& value = m_values[static_cast<size_t>(placed)];
-        if (slot.kind == value.kind && slot.type == value.type)
-            value.copies.push_back(waiting[i]);
-        else
-            m_settleLater.push_back(waiting[i]);
-    }
+    shareOrSettle(placed, m_slots[static_cast<size_t>(firstWaiting)].nextWaiting);
     return true;
 }
 
 int MessageReading::beginValue(int element, WireKind kind, const WireType* type, void* storage, int container)
 {
-    Value value{element, kind, type, storage ? pointer(storage) : -1, container, -1, 0, 0, {}};
+    Value value{element, kind, type, storage ? pointer(storage) : -1, container};
     Identified& identified = m_elements[static_cast<size_t>(element)];
     value.nextOfElement = identified.firstValue;
     m_values.push_back(std::move(value));
@@ -583,10 +583,45 @@ void MessageReading::refer(QByteArrayView href, const Slot& slot)
     const int slotIndex = static_cast<int>(m_slots.size()) - 1;
     const int element = elementIndex(href);
     m_slots.back().target = element;
-    if (m_elements[static_cast<size_t>(element)].seen)
+    Identified& identified = m_elements[static_cast<size_t>(element)];
+    if (identified.seen) {
         m_settleLater.push_back(slotIndex);
+        return;
+    }
+    if (identified.lastWaiting < 0)
+        identified.firstWaiting = slotIndex;
     else
-        m_elements[static_cast<size_t>(element)].waiting.push_back(slotIndex);
+        m_slots[static_cast<size_t>(identified.lastWaiting)].nextWaiting = slotIndex;
+    identified.lastWaiting = slotIndex;
+}
+
+int MessageReading::takeWaiting(Identified& identified)
+{
+    const int first = identified.firstWaiting;
+    identified.firstWaiting = identified.lastWaiting = -1;
+    return first;
+}
+
+void MessageReading::addCopy(int value, int slot)
+{
+    m_slots[static_cast<size_t>(slot)].nextCopy = m_values[static_cast<size_t>(value)].firstCopy;
+    m_values[static_cast<size_t>(value)].firstCopy = slot;
+}
+
+// The waiting slots from `firstSlot` on: those expecting what `value` is get a copy of it, the
+// others read the element again as what they expect.
+void MessageReading::shareOrSettle(int value, int firstSlot)
+{
+    for (int slot = firstSlot; slot >= 0;) {
+        const Slot& waiting = m_slots[static_cast<size_t>(slot)];
+        const int next = waiting.nextWaiting;
+        const Value& known = m_values[static_cast<size_t>(value)];
+        if (waiting.kind == known.kind && waiting.type == known.type)
+            addCopy(value, slot);
+        else
+            m_settleLater.push_back(slot);
+        slot = next;
+    }
 }
 
 // Reads the element just met into `storage`; an element with an id becomes a value that later
@@ -603,15 +638,9 @@ bool MessageReading::readInPlace(const ElementInfo& info, WireKind kind, const W
     identified.seen = true;
     identified.offset = m_scanner->tagOffset();
     identified.scope = m_scanner->scopeOutside();
-    const std::vector<int> waiting = std::move(identified.waiting);
+    const int firstWaiting = takeWaiting(identified);
     const int value = beginValue(element, kind, type, storage, m_container);
-    for (const int slot : waiting) {
-        const Slot& s = m_slots[static_cast<size_t>(slot)];
-        if (s.kind == kind && s.type == type)
-            m_values[static_cast<size_t>(value)].copies.push_back(slot);
-        else
-            m_settleLater.push_back(slot);
-    }
+    shareOrSettle(value, firstWaiting);
     const int outer = m_container;
     m_container = value;
     const bool read = readContent(info, kind, type, fieldName, storage, depth);
@@ -835,7 +864,7 @@ bool MessageReading::readArray(const ElementInfo& info, const WireType& type, vo
 bool MessageReading::settleReferences()
 {
     for (const Identified& element : m_elements) {
-        if (!element.seen && !element.waiting.empty())
+        if (!element.seen && element.firstWaiting >= 0)
             return valueError(u"ismeretlen hivatkozás: #%1"_s.arg(QString::fromUtf8(element.id)));
     }
     m_rereading = true;
@@ -866,7 +895,7 @@ bool MessageReading::settle(int slotIndex)
          value = m_values[static_cast<size_t>(value)].nextOfElement) {
         Value& known = m_values[static_cast<size_t>(value)];
         if (known.kind == slot.kind && known.type == slot.type) {
-            known.copies.push_back(slotIndex);
+            addCopy(value, slotIndex);
             return true;
         }
     }
@@ -889,14 +918,14 @@ bool MessageReading::copyShared()
     const auto forEachOuter = [this](const Value& value, auto&& visit) {
         if (value.container >= 0)
             visit(value.container);
-        for (const int slot : value.copies) {
+        for (int slot = value.firstCopy; slot >= 0; slot = m_slots[static_cast<size_t>(slot)].nextCopy) {
             if (m_slots[static_cast<size_t>(slot)].container >= 0)
                 visit(m_slots[static_cast<size_t>(slot)].container);
         }
     };
     bool anyCopy = false;
     for (const Value& value : m_values) {
-        anyCopy = anyCopy || !value.copies.empty();
+        anyCopy = anyCopy || value.firstCopy >= 0;
         forEachOuter(value, [&waitingFor](int outer) { ++waitingFor[static_cast<size_t>(outer)]; });
     }
     if (!anyCopy)
@@ -911,7 +940,7 @@ bool MessageReading::copyShared()
         const Value& value = m_values[static_cast<size_t>(ready.back())];
         ready.pop_back();
         ++done;
-        for (const int slot : value.copies) {
+        for (int slot = value.firstCopy; slot >= 0; slot = m_slots[static_cast<size_t>(slot)].nextCopy) {
             const Slot& place = m_slots[static_cast<size_t>(slot)];
             if (!charge(value.bytes, value.values, place.container))
                 return false;
