@@ -58,11 +58,8 @@ bool isTextColumn(const QString& field)
     return columns.contains(field.toLower());
 }
 
-} // namespace
-
-void AppendHungarianSortKey(QStringView text, QByteArray& out)
+void appendSortKey(const UCollator* collator, QStringView text, QByteArray& out)
 {
-    UCollator* collator = hungarianCollator();
     if (!collator) {
         out += text.toUtf8();
         return;
@@ -80,6 +77,44 @@ void AppendHungarianSortKey(QStringView text, QByteArray& out)
         needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
     }
     out.resize(start + (needed > 0 ? needed - 1 : 0)); // without the terminating zero
+}
+
+} // namespace
+
+void AppendHungarianSortKey(QStringView text, QByteArray& out)
+{
+    appendSortKey(hungarianCollator(), text, out);
+}
+
+HungarianCollator::HungarianCollator() : m_collator(nullptr)
+{
+    if (const UCollator* shared = hungarianCollator()) {
+        UErrorCode status = U_ZERO_ERROR;
+#if U_ICU_VERSION_MAJOR_NUM >= 71
+        m_collator = ucol_clone(shared, &status);
+#else
+        m_collator = ucol_safeClone(shared, nullptr, nullptr, &status);
+#endif
+        if (U_FAILURE(status))
+            m_collator = nullptr;
+    }
+}
+
+HungarianCollator::~HungarianCollator()
+{
+    if (m_collator)
+        ucol_close(m_collator);
+}
+
+bool HungarianCollator::ready() const
+{
+    // Without the Hungarian collator at all the keys are the texts themselves.
+    return m_collator || !hungarianCollator();
+}
+
+void HungarianCollator::appendSortKey(QStringView text, QByteArray& out) const
+{
+    bq::appendSortKey(m_collator, text, out);
 }
 
 std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order)

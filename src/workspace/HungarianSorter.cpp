@@ -2,37 +2,98 @@
 
 #include "workspace/HungarianOrder.h"
 
+#include <QString>
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 namespace bq {
 
 void HungarianSorter::add(qint64 row, QByteArrayView utf8, bool missing)
 {
     if (missing) {
-        m_entries.push_back({row, 0, kMissing});
-        m_lastMissing = true;
+        m_entries.push_back({0, nullptr, row, kMissing, 0});
         return;
     }
-    if (!m_lastMissing && !m_entries.empty() && m_entries.back().length != kMissing && utf8 == m_lastText) {
-        m_entries.push_back({row, m_entries.back().offset, m_entries.back().length});
-        return;
+    if (!m_entries.empty()) {
+        const Entry& before = m_entries.back();
+        if (before.offset != kMissing && QByteArrayView(m_texts.constData() + before.offset, before.length) == utf8) {
+            m_entries.push_back({0, nullptr, row, before.offset, before.length});
+            return;
+        }
     }
-    m_lastText = utf8.toByteArray();
-    m_lastMissing = false;
-    const auto offset = static_cast<quint32>(m_keys.size());
-    AppendHungarianSortKey(QString::fromUtf8(utf8), m_keys);
-    m_entries.push_back({row, offset, static_cast<quint32>(m_keys.size()) - offset});
+    const auto offset = static_cast<quint32>(m_texts.size());
+    m_texts.append(utf8.data(), utf8.size());
+    m_entries.push_back({0, nullptr, row, offset, static_cast<quint32>(utf8.size())});
+}
+
+void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianCollator* collator, QByteArray& keys)
+{
+    // First the keys, each entry keeping its key's offset: the block moves while it grows.
+    quint32 textBefore = kMissing;
+    quint32 textLengthBefore = 0;
+    quint32 keyBefore = 0;
+    quint32 lengthBefore = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        Entry& entry = m_entries[size_t(i)];
+        if (entry.offset == kMissing) {
+            textBefore = kMissing;
+            continue;
+        }
+        if (entry.offset != textBefore || entry.length != textLengthBefore) {
+            textBefore = entry.offset;
+            textLengthBefore = entry.length;
+            keyBefore = static_cast<quint32>(keys.size());
+            const QString text = QString::fromUtf8(m_texts.constData() + entry.offset, entry.length);
+            if (collator)
+                collator->appendSortKey(text, keys);
+            else
+                AppendHungarianSortKey(text, keys);
+            lengthBefore = static_cast<quint32>(keys.size()) - keyBefore;
+        }
+        entry.offset = keyBefore;
+        entry.length = lengthBefore;
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        Entry& entry = m_entries[size_t(i)];
+        if (entry.offset == kMissing)
+            continue;
+        entry.key = keys.constData() + entry.offset;
+        unsigned char prefix[8] = {};
+        std::memcpy(prefix, entry.key, std::min<quint32>(entry.length, sizeof prefix));
+        entry.prefix = qFromBigEndian<quint64>(prefix);
+    }
 }
 
 QList<qint64> HungarianSorter::sorted(bool descending)
 {
-    const char* keys = m_keys.constData();
-    // NULL first, then the keys as SQLite compares blobs: bytes, then the shorter first.
-    const auto less = [keys](const Entry& a, const Entry& b) {
-        if (a.length == kMissing || b.length == kMissing)
-            return a.length == kMissing && b.length != kMissing;
-        const int bytes = std::memcmp(keys + a.offset, keys + b.offset, std::min(a.length, b.length));
+    const auto count = static_cast<qsizetype>(m_entries.size());
+    QByteArray firstKeys;
+    QByteArray secondKeys;
+    std::optional<HungarianCollator> secondCollator;
+    if (count >= TwoThreadsFrom)
+        secondCollator.emplace();
+    if (secondCollator && secondCollator->ready()) {
+        const qsizetype half = count / 2;
+        std::thread second([&] { makeKeys(half, count, &*secondCollator, secondKeys); });
+        makeKeys(0, half, nullptr, firstKeys);
+        second.join();
+    } else {
+        makeKeys(0, count, nullptr, firstKeys);
+    }
+    m_texts = QByteArray();
+
+    // NULL first, then the keys as SQLite compares blobs: bytes, then the shorter first. The
+    // zero-padded prefixes order alike wherever they differ.
+    const auto less = [](const Entry& a, const Entry& b) {
+        if (!a.key || !b.key)
+            return !a.key && b.key;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int bytes = std::memcmp(a.key, b.key, std::min(a.length, b.length));
         return bytes != 0 ? bytes < 0 : a.length < b.length;
     };
     if (descending)
@@ -41,11 +102,10 @@ QList<qint64> HungarianSorter::sorted(bool descending)
     else
         std::stable_sort(m_entries.begin(), m_entries.end(), less);
     QList<qint64> rows;
-    rows.reserve(static_cast<qsizetype>(m_entries.size()));
+    rows.reserve(count);
     for (const Entry& entry : m_entries)
         rows.append(entry.row);
     std::vector<Entry>().swap(m_entries);
-    m_keys = QByteArray();
     return rows;
 }
 
