@@ -66,16 +66,16 @@ void appendSortKey(const UCollator* collator, QStringView text, QByteArray& out)
     }
     const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
     const auto length = static_cast<int32_t>(text.size());
-    const qsizetype start = out.size();
-    qsizetype room = qMax<qsizetype>(64, text.size() * 3);
-    out.resize(start + room);
-    int32_t needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start),
-                                     static_cast<int32_t>(room));
-    if (needed > room) {
-        room = needed;
-        out.resize(start + room);
-        needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
+    // Most keys fit a buffer on the stack and are appended in one step.
+    uint8_t local[256];
+    int32_t needed = ucol_getSortKey(collator, chars, length, local, static_cast<int32_t>(sizeof local));
+    if (needed <= static_cast<int32_t>(sizeof local)) {
+        out.append(reinterpret_cast<const char*>(local), needed > 0 ? needed - 1 : 0); // without the terminating zero
+        return;
     }
+    const qsizetype start = out.size();
+    out.resize(start + needed);
+    needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
     out.resize(start + (needed > 0 ? needed - 1 : 0)); // without the terminating zero
 }
 

@@ -15,22 +15,23 @@ namespace bq {
 void HungarianSorter::add(qint64 row, QByteArrayView utf8, bool missing)
 {
     if (missing) {
-        m_entries.push_back({0, nullptr, row, kMissing, 0});
+        m_entries.append({0, nullptr, row, kMissing, 0});
         return;
     }
-    if (!m_entries.empty()) {
-        const Entry& before = m_entries.back();
+    if (!m_entries.isEmpty()) {
+        const Entry& before = m_entries.constLast();
         if (before.offset != kMissing && QByteArrayView(m_texts.constData() + before.offset, before.length) == utf8) {
-            m_entries.push_back({0, nullptr, row, before.offset, before.length});
+            m_entries.append({0, nullptr, row, before.offset, before.length});
             return;
         }
     }
     const auto offset = static_cast<quint32>(m_texts.size());
     m_texts.append(utf8.data(), utf8.size());
-    m_entries.push_back({0, nullptr, row, offset, static_cast<quint32>(utf8.size())});
+    m_entries.append({0, nullptr, row, offset, static_cast<quint32>(utf8.size())});
 }
 
-void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianCollator* collator, QByteArray& keys)
+void HungarianSorter::makeKeys(Entry* entries, qsizetype from, qsizetype to, const HungarianCollator* collator,
+                               QByteArray& keys) const
 {
     // First the keys, each entry keeping its key's offset: the block moves while it grows.
     quint32 textBefore = kMissing;
@@ -38,7 +39,7 @@ void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianColl
     quint32 keyBefore = 0;
     quint32 lengthBefore = 0;
     for (qsizetype i = from; i < to; ++i) {
-        Entry& entry = m_entries[size_t(i)];
+        Entry& entry = entries[i];
         if (entry.offset == kMissing) {
             textBefore = kMissing;
             continue;
@@ -58,7 +59,7 @@ void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianColl
         entry.length = lengthBefore;
     }
     for (qsizetype i = from; i < to; ++i) {
-        Entry& entry = m_entries[size_t(i)];
+        Entry& entry = entries[i];
         if (entry.offset == kMissing)
             continue;
         entry.key = keys.constData() + entry.offset;
@@ -70,7 +71,8 @@ void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianColl
 
 QList<qint64> HungarianSorter::sorted(bool descending)
 {
-    const auto count = static_cast<qsizetype>(m_entries.size());
+    const qsizetype count = m_entries.size();
+    Entry* const entries = m_entries.data();
     QByteArray firstKeys;
     QByteArray secondKeys;
     std::optional<HungarianCollator> secondCollator;
@@ -78,11 +80,11 @@ QList<qint64> HungarianSorter::sorted(bool descending)
         secondCollator.emplace();
     if (secondCollator && secondCollator->ready()) {
         const qsizetype half = count / 2;
-        std::thread second([&] { makeKeys(half, count, &*secondCollator, secondKeys); });
-        makeKeys(0, half, nullptr, firstKeys);
+        std::thread second([&] { makeKeys(entries, half, count, &*secondCollator, secondKeys); });
+        makeKeys(entries, 0, half, nullptr, firstKeys);
         second.join();
     } else {
-        makeKeys(0, count, nullptr, firstKeys);
+        makeKeys(entries, 0, count, nullptr, firstKeys);
     }
     m_texts = QByteArray();
 
@@ -105,7 +107,7 @@ QList<qint64> HungarianSorter::sorted(bool descending)
     rows.reserve(count);
     for (const Entry& entry : m_entries)
         rows.append(entry.row);
-    std::vector<Entry>().swap(m_entries);
+    m_entries = QList<Entry>();
     return rows;
 }
 

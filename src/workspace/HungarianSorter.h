@@ -4,8 +4,6 @@
 #include <QByteArrayView>
 #include <QList>
 
-#include <vector>
-
 namespace bq {
 
 class HungarianCollator;
@@ -37,9 +35,12 @@ private:
     static constexpr quint32 kMissing = 0xFFFFFFFFu;
 
     // Gives entries [from, to) their keys in `keys`, made by `collator` (null: the program's).
-    void makeKeys(qsizetype from, qsizetype to, const HungarianCollator* collator, QByteArray& keys);
+    void makeKeys(Entry* entries, qsizetype from, qsizetype to, const HungarianCollator* collator,
+                  QByteArray& keys) const;
 
-    std::vector<Entry> m_entries;
+    // A QList grows by reallocating in place, so a long list does not copy its entries into
+    // fresh memory at every doubling.
+    QList<Entry> m_entries;
     QByteArray m_texts;
 };
 
