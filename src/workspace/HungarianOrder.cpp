@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstring>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
@@ -106,15 +107,25 @@ HungarianCollator::~HungarianCollator()
         ucol_close(m_collator);
 }
 
-bool HungarianCollator::ready() const
+bool HungarianCollator::ownCollator() const
 {
     // Without the Hungarian collator at all the keys are the texts themselves.
     return m_collator || !hungarianCollator();
 }
 
-void HungarianCollator::appendSortKey(QStringView text, QByteArray& out) const
+qsizetype HungarianCollator::sortKey(QStringView text, char* buffer, qsizetype capacity) const
 {
-    bq::appendSortKey(m_collator, text, out);
+    const UCollator* collator = m_collator ? m_collator : hungarianCollator();
+    if (!collator) {
+        const QByteArray utf8 = text.toUtf8();
+        if (utf8.size() < capacity)
+            std::memcpy(buffer, utf8.constData(), size_t(utf8.size()));
+        return utf8.size();
+    }
+    const int32_t needed
+        = ucol_getSortKey(collator, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                          reinterpret_cast<uint8_t*>(buffer), static_cast<int32_t>(capacity));
+    return needed > 0 ? needed - 1 : 0; // without the terminating zero
 }
 
 std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order)

@@ -42,10 +42,12 @@ public:
     HungarianCollator(const HungarianCollator&) = delete;
     HungarianCollator& operator=(const HungarianCollator&) = delete;
 
-    // False when no collator of its own could be made (it then must not be used).
-    bool ready() const;
-    // The same key as AppendHungarianSortKey.
-    void appendSortKey(QStringView text, QByteArray& out) const;
+    // False when no collator of its own could be made: it then uses the program's, which only
+    // the program's thread may use.
+    bool ownCollator() const;
+    // Writes the key AppendHungarianSortKey gives for `text` into `buffer` when it is shorter
+    // than `capacity`, and returns its length either way.
+    qsizetype sortKey(QStringView text, char* buffer, qsizetype capacity) const;
 
 private:
     UCollator* m_collator;

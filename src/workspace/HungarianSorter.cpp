@@ -7,39 +7,48 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <thread>
 
 namespace bq {
 
+void HungarianSorter::append(qint64 row, quint32 offset, quint32 length)
+{
+    const auto position = static_cast<quint32>(count());
+    new (m_entries.extend(sizeof(Entry))) Entry{0, row, offset, length, position, 0};
+}
+
 void HungarianSorter::add(qint64 row, QByteArrayView utf8, bool missing)
 {
     if (missing) {
-        m_entries.append({0, nullptr, row, kMissing, 0});
+        append(row, kMissing, 0);
         return;
     }
-    if (!m_entries.isEmpty()) {
-        const Entry& before = m_entries.constLast();
-        if (before.offset != kMissing && QByteArrayView(m_texts.constData() + before.offset, before.length) == utf8) {
-            m_entries.append({0, nullptr, row, before.offset, before.length});
+    if (count() > 0) {
+        const Entry& before = entries()[count() - 1];
+        if (before.offset != kMissing && QByteArrayView(m_texts.data() + before.offset, before.length) == utf8) {
+            append(row, before.offset, before.length);
             return;
         }
     }
     const auto offset = static_cast<quint32>(m_texts.size());
-    m_texts.append(utf8.data(), utf8.size());
-    m_entries.append({0, nullptr, row, offset, static_cast<quint32>(utf8.size())});
+    if (!utf8.isEmpty())
+        std::memcpy(m_texts.extend(size_t(utf8.size())), utf8.data(), size_t(utf8.size()));
+    append(row, offset, static_cast<quint32>(utf8.size()));
 }
 
-void HungarianSorter::makeKeys(Entry* entries, qsizetype from, qsizetype to, const HungarianCollator* collator,
-                               QByteArray& keys) const
+void HungarianSorter::makeKeys(qsizetype from, qsizetype to, const HungarianCollator& collator, quint32 block,
+                               HugePageBuffer& keys) const
 {
-    // First the keys, each entry keeping its key's offset: the block moves while it grows.
+    constexpr qsizetype Room = 256; // most keys fit; a longer one is made again with its size
+    Entry* const all = entries();
     quint32 textBefore = kMissing;
     quint32 textLengthBefore = 0;
     quint32 keyBefore = 0;
     quint32 lengthBefore = 0;
     for (qsizetype i = from; i < to; ++i) {
-        Entry& entry = entries[i];
+        Entry& entry = all[i];
         if (entry.offset == kMissing) {
             textBefore = kMissing;
             continue;
@@ -47,67 +56,77 @@ void HungarianSorter::makeKeys(Entry* entries, qsizetype from, qsizetype to, con
         if (entry.offset != textBefore || entry.length != textLengthBefore) {
             textBefore = entry.offset;
             textLengthBefore = entry.length;
+            const QString text = QString::fromUtf8(m_texts.data() + entry.offset, entry.length);
             keyBefore = static_cast<quint32>(keys.size());
-            const QString text = QString::fromUtf8(m_texts.constData() + entry.offset, entry.length);
-            if (collator)
-                collator->appendSortKey(text, keys);
-            else
-                AppendHungarianSortKey(text, keys);
-            lengthBefore = static_cast<quint32>(keys.size()) - keyBefore;
+            qsizetype length = collator.sortKey(text, keys.extend(Room), Room);
+            keys.shrink(Room);
+            if (length >= Room) {
+                (void)collator.sortKey(text, keys.extend(size_t(length + 1)), length + 1);
+                keys.shrink(1);
+            } else {
+                (void)keys.extend(size_t(length));
+            }
+            lengthBefore = static_cast<quint32>(length);
         }
         entry.offset = keyBefore;
         entry.length = lengthBefore;
-    }
-    for (qsizetype i = from; i < to; ++i) {
-        Entry& entry = entries[i];
-        if (entry.offset == kMissing)
-            continue;
-        entry.key = keys.constData() + entry.offset;
-        unsigned char prefix[8] = {};
-        std::memcpy(prefix, entry.key, std::min<quint32>(entry.length, sizeof prefix));
-        entry.prefix = qFromBigEndian<quint64>(prefix);
+        entry.block = block;
     }
 }
 
 QList<qint64> HungarianSorter::sorted(bool descending)
 {
-    const qsizetype count = m_entries.size();
-    Entry* const entries = m_entries.data();
-    QByteArray firstKeys;
-    QByteArray secondKeys;
-    std::optional<HungarianCollator> secondCollator;
-    if (count >= TwoThreadsFrom)
-        secondCollator.emplace();
-    if (secondCollator && secondCollator->ready()) {
-        const qsizetype half = count / 2;
-        std::thread second([&] { makeKeys(entries, half, count, &*secondCollator, secondKeys); });
-        makeKeys(entries, 0, half, nullptr, firstKeys);
-        second.join();
+    const qsizetype total = count();
+    HugePageBuffer keyBlocks[2];
+    const HungarianCollator first;
+    std::optional<HungarianCollator> second;
+    if (total >= TwoThreadsFrom && first.ownCollator())
+        second.emplace();
+    if (second && second->ownCollator()) {
+        const qsizetype half = total / 2;
+        std::thread secondThread([&] { makeKeys(half, total, *second, 1, keyBlocks[1]); });
+        makeKeys(0, half, first, 0, keyBlocks[0]);
+        secondThread.join();
     } else {
-        makeKeys(entries, 0, count, nullptr, firstKeys);
+        makeKeys(0, total, first, 0, keyBlocks[0]);
     }
-    m_texts = QByteArray();
+    const char* const blocks[2] = {keyBlocks[0].data(), keyBlocks[1].data()};
+    Entry* const all = entries();
+    for (qsizetype i = 0; i < total; ++i) {
+        Entry& entry = all[i];
+        if (entry.offset == kMissing)
+            continue;
+        unsigned char prefix[8] = {};
+        std::memcpy(prefix, blocks[entry.block] + entry.offset, std::min<quint32>(entry.length, sizeof prefix));
+        entry.prefix = qFromBigEndian<quint64>(prefix);
+    }
 
-    // NULL first, then the keys as SQLite compares blobs: bytes, then the shorter first. The
-    // zero-padded prefixes order alike wherever they differ.
-    const auto less = [](const Entry& a, const Entry& b) {
-        if (!a.key || !b.key)
-            return !a.key && b.key;
+    // NULL first, then the keys as SQLite compares blobs: bytes, then the shorter first (the
+    // zero-padded prefixes order alike wherever they differ); equal keys in the order added.
+    const auto compare = [&blocks](const Entry& a, const Entry& b) {
+        const bool aMissing = a.offset == kMissing;
+        const bool bMissing = b.offset == kMissing;
+        if (aMissing || bMissing)
+            return int(bMissing) - int(aMissing);
         if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int bytes = std::memcmp(a.key, b.key, std::min(a.length, b.length));
-        return bytes != 0 ? bytes < 0 : a.length < b.length;
+            return a.prefix < b.prefix ? -1 : 1;
+        const int bytes
+            = std::memcmp(blocks[a.block] + a.offset, blocks[b.block] + b.offset, std::min(a.length, b.length));
+        if (bytes != 0)
+            return bytes;
+        return a.length == b.length ? 0 : a.length < b.length ? -1 : 1;
     };
-    if (descending)
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [&less](const Entry& a, const Entry& b) { return less(b, a); });
-    else
-        std::stable_sort(m_entries.begin(), m_entries.end(), less);
+    const auto before = [&compare, descending](const Entry& a, const Entry& b) {
+        const int order = compare(a, b);
+        if (order != 0)
+            return descending ? order > 0 : order < 0;
+        return a.position < b.position;
+    };
+    std::sort(all, all + total, before);
     QList<qint64> rows;
-    rows.reserve(count);
-    for (const Entry& entry : m_entries)
-        rows.append(entry.row);
-    m_entries = QList<Entry>();
+    rows.reserve(total);
+    for (qsizetype i = 0; i < total; ++i)
+        rows.append(all[i].row);
     return rows;
 }
 
