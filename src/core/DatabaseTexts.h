@@ -22,6 +22,14 @@ inline QString madeDefault()
 {
     return QStringLiteral("Az adatbázis alapértelmezetté tétele megtörtént");
 }
+inline QString buildingListIndex()
+{
+    return QStringLiteral("A listák indexének készítése (csak egyszer kell)...");
+}
+inline QString listIndexCancelled()
+{
+    return QStringLiteral("A listák indexének készítése megszakítva.");
+}
 inline QString saveCaption()
 {
     return QStringLiteral("Mentés");

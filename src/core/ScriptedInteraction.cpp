@@ -44,6 +44,18 @@ void ScriptedInteraction::endProgress()
     recordProgress({ProgressEvent::Kind::End, {}, 0});
 }
 
+void ScriptedInteraction::beginOpenEndedProgress(const QString& label, std::function<void()> cancel)
+{
+    recordProgress({ProgressEvent::Kind::Begin, label, 0});
+    if (m_cancelOpenEnded && cancel)
+        cancel();
+}
+
+void ScriptedInteraction::endOpenEndedProgress()
+{
+    recordProgress({ProgressEvent::Kind::End, {}, 0});
+}
+
 void ScriptedInteraction::recordProgress(ProgressEvent event)
 {
     if (m_progressSink)

@@ -27,6 +27,8 @@ public:
     void setProgressLabel(const QString& label) override;
     void setProgress(int position) override;
     void endProgress() override;
+    void beginOpenEndedProgress(const QString& label, std::function<void()> cancel) override;
+    void endOpenEndedProgress() override;
     void setApplicationTitle(const QString& title) override;
 
     // The answer to the next message box, as a button caption ("Igen", "Nem", "Ok", …).
@@ -36,6 +38,8 @@ public:
     // Used when no answer is queued: the index of the button chosen (default: the last one,
     // which is the cautious "Nem"/"Mégse" of a question and the only "Ok" of a notice).
     void setDefaultAnswerLast(bool last) { m_defaultLast = last; }
+    // Presses "Mégse" of every open-ended progress as soon as it shows.
+    void setCancelOpenEndedProgress(bool cancel) { m_cancelOpenEnded = cancel; }
     // Receives every message box as it is shown (the CLI prints them).
     void setMessageSink(std::function<void(const MessageBox&)> sink) { m_sink = std::move(sink); }
     // Receives every progress step as it happens (the CLI prints the labels).
@@ -52,6 +56,7 @@ private:
     QQueue<QString> m_answers;
     QQueue<QString> m_files;
     bool m_defaultLast = true;
+    bool m_cancelOpenEnded = false;
     std::function<void(const MessageBox&)> m_sink;
     std::function<void(const ProgressEvent&)> m_progressSink;
     void recordProgress(ProgressEvent event);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace bq {
 
 // The only way the logic reaches the user. The windows implement it with real dialogs; the CLI
@@ -34,6 +36,17 @@ public:
     virtual void setProgressLabel(const QString& label) = 0;
     virtual void setProgress(int position) = 0;
     virtual void endProgress() = 0;
+
+    // The progress window of one long step of unknown length that runs on a thread of its own:
+    // the bar moves without an end, "Mégse" calls `cancel`, and no other window takes input
+    // meanwhile. The caller calls keepResponsive() while it waits, so the windows keep painting.
+    virtual void beginOpenEndedProgress(const QString& label, std::function<void()> cancel)
+    {
+        (void)label;
+        (void)cancel;
+    }
+    virtual void keepResponsive() { }
+    virtual void endOpenEndedProgress() { }
 
     // Shows the hourglass cursor while a short blocking step runs.
     virtual void setBusy(bool busy) { (void)busy; }

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstring>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
@@ -58,28 +59,73 @@ bool isTextColumn(const QString& field)
     return columns.contains(field.toLower());
 }
 
-} // namespace
-
-void AppendHungarianSortKey(QStringView text, QByteArray& out)
+void appendSortKey(const UCollator* collator, QStringView text, QByteArray& out)
 {
-    UCollator* collator = hungarianCollator();
     if (!collator) {
         out += text.toUtf8();
         return;
     }
     const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
     const auto length = static_cast<int32_t>(text.size());
-    const qsizetype start = out.size();
-    qsizetype room = qMax<qsizetype>(64, text.size() * 3);
-    out.resize(start + room);
-    int32_t needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start),
-                                     static_cast<int32_t>(room));
-    if (needed > room) {
-        room = needed;
-        out.resize(start + room);
-        needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
+    // Most keys fit a buffer on the stack and are appended in one step.
+    uint8_t local[256];
+    int32_t needed = ucol_getSortKey(collator, chars, length, local, static_cast<int32_t>(sizeof local));
+    if (needed <= static_cast<int32_t>(sizeof local)) {
+        out.append(reinterpret_cast<const char*>(local), needed > 0 ? needed - 1 : 0); // without the terminating zero
+        return;
     }
+    const qsizetype start = out.size();
+    out.resize(start + needed);
+    needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
     out.resize(start + (needed > 0 ? needed - 1 : 0)); // without the terminating zero
+}
+
+} // namespace
+
+void AppendHungarianSortKey(QStringView text, QByteArray& out)
+{
+    appendSortKey(hungarianCollator(), text, out);
+}
+
+HungarianCollator::HungarianCollator() : m_collator(nullptr)
+{
+    if (const UCollator* shared = hungarianCollator()) {
+        UErrorCode status = U_ZERO_ERROR;
+#if U_ICU_VERSION_MAJOR_NUM >= 71
+        m_collator = ucol_clone(shared, &status);
+#else
+        m_collator = ucol_safeClone(shared, nullptr, nullptr, &status);
+#endif
+        if (U_FAILURE(status))
+            m_collator = nullptr;
+    }
+}
+
+HungarianCollator::~HungarianCollator()
+{
+    if (m_collator)
+        ucol_close(m_collator);
+}
+
+bool HungarianCollator::ownCollator() const
+{
+    // Without the Hungarian collator at all the keys are the texts themselves.
+    return m_collator || !hungarianCollator();
+}
+
+qsizetype HungarianCollator::sortKey(QStringView text, char* buffer, qsizetype capacity) const
+{
+    const UCollator* collator = m_collator ? m_collator : hungarianCollator();
+    if (!collator) {
+        const QByteArray utf8 = text.toUtf8();
+        if (utf8.size() < capacity)
+            std::memcpy(buffer, utf8.constData(), size_t(utf8.size()));
+        return utf8.size();
+    }
+    const int32_t needed
+        = ucol_getSortKey(collator, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                          reinterpret_cast<uint8_t*>(buffer), static_cast<int32_t>(capacity));
+    return needed > 0 ? needed - 1 : 0; // without the terminating zero
 }
 
 std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QSqlDatabase;
+struct UCollator;
 
 namespace bq {
 
@@ -32,5 +33,24 @@ std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order);
 
 // Appends the key hungarian_key() gives for `text` (byte order = Hungarian order).
 void AppendHungarianSortKey(QStringView text, QByteArray& out);
+
+// A Hungarian collator of its own, for a thread that makes keys beside the program's thread.
+class HungarianCollator final {
+public:
+    HungarianCollator();
+    ~HungarianCollator();
+    HungarianCollator(const HungarianCollator&) = delete;
+    HungarianCollator& operator=(const HungarianCollator&) = delete;
+
+    // False when no collator of its own could be made: it then uses the program's, which only
+    // the program's thread may use.
+    bool ownCollator() const;
+    // Writes the key AppendHungarianSortKey gives for `text` into `buffer` when it is shorter
+    // than `capacity`, and returns its length either way.
+    qsizetype sortKey(QStringView text, char* buffer, qsizetype capacity) const;
+
+private:
+    UCollator* m_collator;
+};
 
 } // namespace bq

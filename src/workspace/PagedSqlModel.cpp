@@ -10,6 +10,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace bq {
@@ -70,6 +74,19 @@ Result<QList<qint64>> readKeys(const QSqlDatabase& db, const PagedQuery& query)
     return keys;
 }
 
+// Ordering a list of a million rows goes through buffers of tens of megabytes. Once they are
+// freed the C library keeps their pages for later allocations, so the program would keep the
+// peak of its largest sort for good; they go back to the system instead (for small lists the
+// walk over the heap is not worth it).
+void releaseFreedMemory(qsizetype rows)
+{
+    if (rows < 50000)
+        return;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Status PagedSqlModel::load(const PagedQuery& query)
@@ -89,6 +106,7 @@ Status PagedSqlModel::load(const PagedQuery& query)
             status = read.error();
     }
 
+    const qsizetype largestList = qMax(keys.size(), m_keys.size());
     const QStringList oldCaptions = m_captions;
     beginResetModel();
     const bool sameColumns = m_query.columns == query.columns;
@@ -99,6 +117,7 @@ Status PagedSqlModel::load(const PagedQuery& query)
     m_pageUse.clear();
     m_loaded = status.ok();
     endResetModel();
+    releaseFreedMemory(largestList);
     return status;
 }
 

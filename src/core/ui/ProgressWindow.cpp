@@ -92,6 +92,16 @@ void ProgressWindow::endWait()
     finish();
 }
 
+void ProgressWindow::reject()
+{
+    if (!isWaiting()) {
+        QDialog::reject();
+        return;
+    }
+    if (cancelButton->isEnabled())
+        cancelButton->click();
+}
+
 void ProgressWindow::setModality(Qt::WindowModality modality)
 {
     // The modality of a shown window takes effect only when it is shown again.

@@ -34,6 +34,10 @@ public:
     void endWait();
     bool isWaiting() const { return m_waitingOverRun.has_value(); }
 
+    // While waiting, Escape and the close button act as "Mégse": the window stays until the wait
+    // ends, so it keeps the input away from the other windows until then.
+    void reject() override;
+
     QLabel* statusLabel;
     QProgressBar* progressBar;
     QPushButton* cancelButton;

@@ -129,6 +129,25 @@ void WindowInteraction::endProgress()
         m_progress->finish();
 }
 
+void WindowInteraction::beginOpenEndedProgress(const QString& label, std::function<void()> cancel)
+{
+    if (m_progress)
+        m_progress->beginWait(label, std::move(cancel));
+}
+
+void WindowInteraction::keepResponsive()
+{
+    // The waiting progress window is application-modal, so input reaches only its "Mégse".
+    const bool modal = m_progress && m_progress->isWaiting();
+    QApplication::processEvents(modal ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+void WindowInteraction::endOpenEndedProgress()
+{
+    if (m_progress)
+        m_progress->endWait();
+}
+
 void WindowInteraction::setBusy(bool busy)
 {
     if (busy)

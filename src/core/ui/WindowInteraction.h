@@ -25,6 +25,9 @@ public:
     void setProgressLabel(const QString& label) override;
     void setProgress(int position) override;
     void endProgress() override;
+    void beginOpenEndedProgress(const QString& label, std::function<void()> cancel) override;
+    void keepResponsive() override;
+    void endOpenEndedProgress() override;
     void setBusy(bool busy) override;
     void setApplicationTitle(const QString& title) override;
 

@@ -1,3 +1,5 @@
+#include "core/DatabaseTexts.h"
+#include "core/ListingListIndex.h"
 #include "core/TextHelpers.h"
 #include "core/ui/HtmlView.h"
 #include "core/ui/ProgressWindow.h"
@@ -18,6 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTableView>
@@ -27,6 +31,27 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Calls `shown` each time the watched window appears.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> shown) : m_shown(std::move(shown)) { }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
+} // namespace
 
 // Starts the real windows on a fresh base folder, as the program does.
 class MainWindowStartupTest : public QObject {
@@ -100,6 +125,37 @@ private Q_SLOTS:
         QCOMPARE(missing.state().databases.currentListingsFile(),
                  QFileInfo(missing.folders().workingListingsFile()).absoluteFilePath());
         QVERIFY(!control<QAction>(*missing.windows().mainWindow, "CsvExport")->isEnabled());
+    }
+
+    // A default file of an earlier version gets the list index at the start under the progress
+    // window, which keeps the other windows from input while the index is made.
+    void aFileWithoutTheListIndexIsIndexedUnderTheProgressWindow()
+    {
+        DesktopProgramFixture program({.defaultDatabases = true});
+        DesktopProgramFixture::prepare(program.listingsFile,
+                                       {u"INSERT INTO MarlioQor (ProductName, Uploaded) VALUES ('lámpa', 'n'), "
+                                        u"('asztal', 'n'), ('óra', 'c')"_s,
+                                        u"DROP INDEX "_s + QString::fromLatin1(bq::ListingListIndexName)});
+        ProgressWindow* progress = program.windows().progressWindow;
+        QStringList shown;
+        ShowWatcher watcher([&] {
+            if (progress->isModal() && !progress->cancelButton->isHidden() && progress->progressBar->maximum() == 0)
+                shown.append(progress->statusLabel->text());
+        });
+        progress->installEventFilter(&watcher);
+        bq::SetListingListIndexProgressFrom(0);
+        program.start();
+        bq::SetListingListIndexProgressFrom(-1);
+        progress->removeEventFilter(&watcher);
+
+        QCOMPARE(shown, QStringList{bq::DatabaseTexts::buildingListIndex()});
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(program.value(u"SELECT count(*) FROM sqlite_master WHERE name = '"_s
+                               + QString::fromLatin1(bq::ListingListIndexName) + u'\''),
+                 QVariant(1));
+        QTableView* editing = program.grid(u"DBGrid7"_s);
+        QCOMPARE(DesktopProgramFixture::column(editing, u"ProductName"_s), (QStringList{u"asztal"_s, u"lámpa"_s}));
+        QVERIFY(WindowInteraction::recordedMessages().isEmpty());
     }
 
     void everyWindowExistsWithItsCaption()
