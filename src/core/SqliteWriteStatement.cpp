@@ -4,11 +4,41 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace bq {
 
-SqliteWriteStatement::SqliteWriteStatement(const QSqlDatabase& db, const QString& sql) : m_handle(SqliteHandle(db))
+namespace {
+
+bool holdsSurrogate(QStringView text)
+{
+    // Four units at a time: a unit is a surrogate when its top five bits are 11011.
+    constexpr std::uint64_t topBits = 0xF800F800F800F800ULL;
+    constexpr std::uint64_t surrogates = 0xD800D800D800D800ULL;
+    constexpr std::uint64_t ones = 0x0001000100010001ULL;
+    constexpr std::uint64_t highs = 0x8000800080008000ULL;
+    const char16_t* units = text.utf16();
+    qsizetype i = 0;
+    for (std::uint64_t word; i + 4 <= text.size(); i += 4) {
+        std::memcpy(&word, units + i, sizeof word);
+        const std::uint64_t differs = (word & topBits) ^ surrogates;
+        if (((differs - ones) & ~differs & highs) != 0)
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        if ((units[i] & 0xF800) == 0xD800)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SqliteWriteStatement::SqliteWriteStatement(const QSqlDatabase& db, const QString& sql)
+    : m_handle(SqliteHandle(db)), m_encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
 {
     if (!m_handle) {
         m_prepareError = u"Az adatbázis nincs megnyitva."_s;
@@ -41,9 +71,24 @@ void SqliteWriteStatement::bind(int position, const QString& text)
         bindNull(position);
         return;
     }
-    if (m_statement && m_bindResult == SQLITE_OK)
+    if (!m_statement || m_bindResult != SQLITE_OK)
+        return;
+    // SQLite would turn UTF-16 into UTF-8 itself, more slowly. It reads an unpaired surrogate its
+    // own way and takes a leading U+FEFF or U+FFFE for a byte-order mark, so such texts are left
+    // to it.
+    const bool startsWithMark = text.startsWith(QChar(0xFEFF)) || text.startsWith(QChar(0xFFFE));
+    if (startsWithMark || holdsSurrogate(text)) {
         m_bindResult = sqlite3_bind_text16(m_statement, position + 1, text.utf16(),
                                            static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+        return;
+    }
+    if (m_utf8.size() <= position)
+        m_utf8.resize(position + 1);
+    QByteArray& utf8 = m_utf8[position];
+    utf8.resize(m_encoder.requiredSpace(text.size()));
+    utf8.truncate(m_encoder.appendToBuffer(utf8.data(), text) - utf8.constData());
+    m_bindResult
+        = sqlite3_bind_text(m_statement, position + 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
 }
 
 void SqliteWriteStatement::bindNull(int position)

@@ -2,7 +2,10 @@
 
 #include "core/Result.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringEncoder>
 
 class QSqlDatabase;
 struct sqlite3;
@@ -11,8 +14,8 @@ struct sqlite3_stmt;
 namespace bq {
 
 // One writing statement prepared once on the SQLite handle of a connection and run many times,
-// for work on many rows inside one transaction of the caller. Values are bound as Qt's SQLite
-// driver binds them (a null text as NULL, other texts as UTF-16), without a QVariant each.
+// for work on many rows inside one transaction of the caller. Values are stored as Qt's SQLite
+// driver stores them (a null text as NULL), without a QVariant each.
 class SqliteWriteStatement final {
 public:
     SqliteWriteStatement(const QSqlDatabase& db, const QString& sql);
@@ -34,6 +37,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_prepareError;
     int m_bindResult = 0;
+    QStringEncoder m_encoder;
+    QList<QByteArray> m_utf8; // the texts bound, by position; kept to be filled again
 };
 
 } // namespace bq

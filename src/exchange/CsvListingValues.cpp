@@ -4,6 +4,7 @@
 #include "exchange/CsvRecordTokens.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -55,14 +56,33 @@ public:
 
     QString text(qsizetype k) const
     {
-        if (m_tokens.bytes(k) == " ")
+        QByteArrayView bytes = m_tokens.bytes(k);
+        if (bytes == " ")
             return u" "_s;
-        QString token = m_tokens.text(k);
-        if (m_tokens.bytes(k).contains(DoubledQuoteMarkBytes))
-            token.replace(DoubledQuoteMark, u"\""_s);
-        if (k < m_unquotedBelow && token.startsWith(u'"'))
-            token = withoutFirstAndLast(token);
-        return token;
+        if (bytes.isEmpty())
+            return m_tokens.text(k);
+        if (qsizetype mark = markAt(bytes, 0); mark >= 0) {
+            m_unmarked.resize(0);
+            qsizetype from = 0;
+            for (; mark >= 0; mark = markAt(bytes, from)) {
+                m_unmarked.append(bytes.sliced(from, mark - from));
+                m_unmarked.append('"');
+                from = mark + DoubledQuoteMarkBytes.size();
+            }
+            m_unmarked.append(bytes.sliced(from));
+            bytes = m_unmarked;
+        }
+        if (k >= m_unquotedBelow || !bytes.startsWith('"'))
+            return m_tokens.decode(bytes);
+        // The quotes are taken off the bytes where the last character is one byte, as it is in
+        // Windows-1250 and for ASCII; else off the text, the last UTF-16 unit as before.
+        if (!m_tokens.singleByteCoding() && static_cast<unsigned char>(bytes.back()) >= 0x80)
+            return withoutFirstAndLast(m_tokens.decode(bytes));
+        if (bytes.size() < 2)
+            return QString();
+        if (bytes.size() == 2)
+            return QString(0, Qt::Uninitialized);
+        return m_tokens.decode(bytes.sliced(1, bytes.size() - 2));
     }
 
     // The field read as a whole number after trimming; nothing when it is not one.
@@ -101,6 +121,21 @@ public:
 private:
     static constexpr QByteArrayView DoubledQuoteMarkBytes{"*#*#*"};
 
+    // Where the next doubled-quote mark starts, or -1.
+    static qsizetype markAt(QByteArrayView bytes, qsizetype from)
+    {
+        while (from < bytes.size()) {
+            const void* star = std::memchr(bytes.data() + from, '*', static_cast<size_t>(bytes.size() - from));
+            if (!star)
+                return -1;
+            const qsizetype at = static_cast<const char*>(star) - bytes.data();
+            if (bytes.sliced(at).startsWith(DoubledQuoteMarkBytes))
+                return at;
+            from = at + 1;
+        }
+        return -1;
+    }
+
     // ASCII without a double quote or a mark: the field is the token's bytes as they are.
     static bool isPlain(QByteArrayView bytes)
     {
@@ -126,6 +161,7 @@ private:
 
     const CsvRecordTokens& m_tokens;
     int m_unquotedBelow;
+    mutable QByteArray m_unmarked;
 };
 
 } // namespace

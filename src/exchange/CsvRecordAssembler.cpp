@@ -1,12 +1,14 @@
 #include "exchange/CsvRecordAssembler.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bq {
 
 namespace {
 
 constexpr QByteArrayView DoubledQuoteMarkBytes{"*#*#*"};
+constexpr QByteArrayView ByteOrderMark{"\xEF\xBB\xBF"};
 
 // True when a line of `length` bytes whose last bytes are `tail` ends a record: it ends with
 // ;"/*" or ;/* or /*; and is at least four bytes long. The markers are ASCII, so a line that ends
@@ -19,6 +21,19 @@ bool tailEndsRecord(QByteArrayView tail, qsizetype length)
     return tail.endsWith(";\"/*\"") || tail.endsWith(";/*") || tail.endsWith("/*;");
 }
 
+// The bytes the record text changes or looks at: quotes, separators and line breaks.
+constexpr std::array<bool, 256> NeedsCare = [] {
+    std::array<bool, 256> bytes{};
+    for (const unsigned char c : {'"', ';', '\r', '\n'})
+        bytes[c] = true;
+    return bytes;
+}();
+
+bool needsCare(char c)
+{
+    return NeedsCare[static_cast<unsigned char>(c)];
+}
+
 } // namespace
 
 CsvRecordAssembler::CsvRecordAssembler(bool keepText, qsizetype maxRecordBytes)
@@ -28,6 +43,8 @@ CsvRecordAssembler::CsvRecordAssembler(bool keepText, qsizetype maxRecordBytes)
 
 void CsvRecordAssembler::addToLine(QByteArrayView bytes)
 {
+    for (qsizetype i = 0; m_headSize < 3 && i < bytes.size(); ++i)
+        m_lineHead[m_headSize++] = bytes[i];
     m_lineLength += bytes.size();
     // The last five bytes of the line so far.
     const QByteArrayView kept = bytes.last(std::min<qsizetype>(bytes.size(), sizeof m_lineTail));
@@ -49,9 +66,17 @@ void CsvRecordAssembler::addToLine(QByteArrayView bytes)
 
 bool CsvRecordAssembler::endLine()
 {
+    if (m_dropLineStartMark && QByteArrayView(m_lineHead, m_headSize) == ByteOrderMark) {
+        // A line of at least four bytes after the mark has its last five bytes in the tail.
+        m_lineLength -= ByteOrderMark.size();
+        if (m_keepText && !m_overLimit)
+            m_joined.remove(m_lineStart, ByteOrderMark.size());
+    }
     const bool ends = tailEndsRecord(QByteArrayView(m_lineTail, m_tailSize), m_lineLength);
     m_lineLength = 0;
     m_tailSize = 0;
+    m_headSize = 0;
+    m_lineStart = m_joined.size();
     if (!ends)
         return false;
     m_tooLong = m_overLimit;
@@ -65,6 +90,7 @@ bool CsvRecordAssembler::endLine()
     m_joined.resize(0);
     m_joinedBytes = 0;
     m_overLimit = false;
+    m_lineStart = 0;
     return true;
 }
 
@@ -78,6 +104,14 @@ void CsvRecordAssembler::prepareText()
     const char* in = m_joined.constData();
     const char* const end = in + m_joined.size();
     while (in < end) {
+        // A run without quotes, separators and line breaks is copied as it is.
+        const char* run = std::find_if(in, end, needsCare);
+        if (run != in) {
+            out = std::copy(in, run, out);
+            previous = run[-1];
+            in = run;
+            continue;
+        }
         if (*in == '"' && in + 1 < end && in[1] == '"') {
             out = std::copy(DoubledQuoteMarkBytes.begin(), DoubledQuoteMarkBytes.end(), out);
             previous = DoubledQuoteMarkBytes.back();

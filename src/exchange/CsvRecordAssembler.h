@@ -23,6 +23,10 @@ public:
     // `keepText` false only finds where records end, for counting them.
     explicit CsvRecordAssembler(bool keepText = true, qsizetype maxRecordBytes = MaxRecordBytes);
 
+    // Drops a UTF-8 byte-order mark at the start of every line, as decoding each line of a UTF-8
+    // file on its own does.
+    void setDropLineStartMark(bool drop) { m_dropLineStartMark = drop; }
+
     // Adds bytes to the current line (a piece of it or all of it).
     void addToLine(QByteArrayView bytes);
     // Ends the current line. True when it ended a record: then recordTooLong(), text() and
@@ -40,10 +44,15 @@ private:
 
     bool m_keepText;
     qsizetype m_maxRecordBytes;
+    bool m_dropLineStartMark = false;
     QByteArray m_joined; // the lines of the record so far
     qsizetype m_joinedBytes = 0;
     bool m_overLimit = false;
-    // The current line's length and last bytes, enough to tell whether it ends a record.
+    // The current line's start in m_joined, its first three bytes, its length and last bytes:
+    // enough to tell whether it starts with a mark and ends a record.
+    qsizetype m_lineStart = 0;
+    char m_lineHead[3] = {};
+    int m_headSize = 0;
     qsizetype m_lineLength = 0;
     char m_lineTail[5] = {};
     int m_tailSize = 0;

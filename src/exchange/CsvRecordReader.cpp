@@ -1,5 +1,6 @@
 #include "exchange/CsvRecordReader.h"
 
+#include "exchange/CsvByteSearch.h"
 #include "exchange/CsvExchangeTexts.h"
 #include "exchange/CsvRecordAssembler.h"
 
@@ -47,6 +48,7 @@ public:
         m_valid = bytes.first(cut).isValidUtf8();
         m_rest = bytes.sliced(cut).toByteArray();
     }
+    bool stillValid() const { return m_valid; }
     bool validWithHighBytes() const { return m_valid && m_anyHigh && QByteArrayView(m_rest).isValidUtf8(); }
 
 private:
@@ -64,10 +66,12 @@ public:
     {
         qsizetype start = m_afterCr && block.startsWith('\n') ? 1 : 0;
         m_afterCr = false;
+        const char* const end = block.data() + block.size();
         for (qsizetype i = start; i < block.size(); ++i) {
+            i = FindFirstOf<'\r', '\n'>(block.data() + i, end) - block.data();
+            if (i == block.size())
+                break;
             const char c = block[i];
-            if (c != '\r' && c != '\n')
-                continue;
             m_assembler.addToLine(block.sliced(start, i - start));
             if (m_assembler.endLine()) {
                 if (Status handled = onRecord(); !handled)
@@ -97,13 +101,12 @@ private:
 };
 
 // Reads a file block by block; after a byte-order mark the blocks are handed on as the UTF-8 of
-// their text, so that a fault in the coding reads as it does when the whole text is decoded.
+// their text, decoded as the whole text after the mark is: a fault in the coding becomes a
+// replacement character and a second mark right after the first is dropped.
 class BlockReader final {
 public:
     BlockReader(const QString& path, bool byteOrderMark)
-        : m_file(path)
-        , m_decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
-        , m_byteOrderMark(byteOrderMark)
+        : m_file(path), m_decoder(QStringConverter::Utf8), m_byteOrderMark(byteOrderMark)
     {
     }
 
@@ -158,25 +161,40 @@ Status CsvRecordReader::open()
     BlockReader blocks(m_path, m_byteOrderMark);
     if (!blocks.open())
         return Error{CsvExchangeTexts::csvNotRead(m_path)};
+    // The records are counted as the file reads in either coding: without a mark, a UTF-8 line
+    // loses a mark at its start.
     CsvRecordAssembler recordEnds(false);
+    CsvRecordAssembler utf8RecordEnds(false);
+    utf8RecordEnds.setDropLineStartMark(!m_byteOrderMark);
     LineSplitter lines(recordEnds);
+    LineSplitter utf8Lines(utf8RecordEnds);
     Utf8Check utf8;
-    m_records = 0;
-    const auto countRecord = [this] {
-        ++m_records;
+    qsizetype records = 0;
+    qsizetype utf8Records = 0;
+    const auto countRecord = [&records] {
+        ++records;
+        return Status{};
+    };
+    const auto countUtf8Record = [&utf8Records] {
+        ++utf8Records;
         return Status{};
     };
     while (!blocks.atEnd()) {
         const Result<QByteArrayView> block = blocks.next();
         if (!block)
             return block.error();
-        if (!m_byteOrderMark)
-            utf8.add(*block);
         (void)lines.add(*block, countRecord);
+        if (m_byteOrderMark)
+            continue;
+        utf8.add(*block);
+        if (utf8.stillValid())
+            (void)utf8Lines.add(*block, countUtf8Record);
     }
     (void)lines.finish(countRecord);
-    m_coding = m_byteOrderMark || utf8.validWithHighBytes() ? CsvRecordTokens::Coding::Utf8
-                                                            : CsvRecordTokens::Coding::Cp1250;
+    (void)utf8Lines.finish(countUtf8Record);
+    const bool utf8Coding = m_byteOrderMark || utf8.validWithHighBytes();
+    m_coding = utf8Coding ? CsvRecordTokens::Coding::Utf8 : CsvRecordTokens::Coding::Cp1250;
+    m_records = utf8Coding && !m_byteOrderMark ? utf8Records : records;
     return {};
 }
 
@@ -186,6 +204,7 @@ Status CsvRecordReader::readRecords(const RecordHandler& handler) const
     if (!blocks.open())
         return Error{CsvExchangeTexts::csvNotRead(m_path)};
     CsvRecordAssembler records;
+    records.setDropLineStartMark(m_coding == CsvRecordTokens::Coding::Utf8 && !m_byteOrderMark);
     LineSplitter lines(records);
     const auto handOn
         = [&] { return handler(records.recordTooLong(), CsvRecordTokens(records.text(), records.tokens(), m_coding)); };

@@ -2,6 +2,8 @@
 
 #include "core/Cp1250.h"
 
+#include <QStringDecoder>
+
 namespace bq {
 
 QString CsvRecordTokens::text(qsizetype k) const
@@ -9,7 +11,17 @@ QString CsvRecordTokens::text(qsizetype k) const
     const QByteArrayView token = bytes(k);
     if (token.isEmpty())
         return QString();
-    return m_coding == Coding::Utf8 ? QString::fromUtf8(token) : Cp1250::decode(token);
+    return decode(token);
+}
+
+QString CsvRecordTokens::decode(QByteArrayView bytes) const
+{
+    if (m_coding == Coding::Cp1250)
+        return Cp1250::decode(bytes);
+    // A token starting with a byte-order mark keeps it, as the middle of a line does.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 } // namespace bq

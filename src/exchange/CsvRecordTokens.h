@@ -27,6 +27,10 @@ public:
     }
     // The token as text; the empty first token of a record that starts with ";" is a null text.
     QString text(qsizetype k) const;
+    // Bytes of the record's coding as text.
+    QString decode(QByteArrayView bytes) const;
+    // True when every character is one byte (Windows-1250).
+    bool singleByteCoding() const { return m_coding == Coding::Cp1250; }
 
 private:
     QByteArrayView m_text;

@@ -90,8 +90,9 @@ void CsvTokenizer::tokenize(QByteArrayView text, QList<CsvTokenSpan>& tokens)
         const auto end = static_cast<qsizetype>(found[1]);
         if (!isSeparatorOrLineBreak(text.sliced(start, end - start)))
             tokens.append(CsvTokenSpan{start, end - start});
-        // No alternative matches the empty text, so every match moves on.
-        at = end;
+        // No alternative matches the empty text, so every match moves on. A ";" right after a
+        // token is what the pattern matches next and drops, so the search starts behind it.
+        at = end < text.size() && text[end] == ';' ? end + 1 : end;
     }
 }
 
