@@ -1,8 +1,7 @@
-// libFuzzer target: an exchange file read as text, joined into records, cut into tokens and read
-// as listings. The input is the file.
+// libFuzzer target: an exchange file read record by record, cut into tokens and read as listings.
+// The input is the file.
 #include "exchange/CsvListingValues.h"
-#include "exchange/CsvRecordAssembly.h"
-#include "exchange/CsvTextFile.h"
+#include "exchange/CsvRecordReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,16 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
-    const bq::Result<QStringList> lines = bq::CsvTextFile::Read(path);
-    if (!lines)
+    bq::CsvRecordReader reader(path);
+    if (!reader.open())
         return 0;
-    const bq::CsvRecords records = bq::AssembleCsvRecords(*lines);
-    for (const QStringList& tokens : records.records) {
+    qsizetype records = 0;
+    const bq::Status read = reader.readRecords([&records](bool tooLong, const bq::CsvRecordTokens& tokens) {
+        ++records;
         // A record holds at least its end of record.
-        if (tokens.isEmpty())
+        if (!tooLong && tokens.size() == 0)
             std::abort();
         if (tokens.size() >= bq::LeastRecordTokens)
             (void)bq::ReadCsvListing(tokens, [](const QString& reference) { return reference.endsWith(u".jpg"_s); });
-    }
+        return bq::Status{};
+    });
+    // Both readings of the file find the same records.
+    if (read && records != reader.recordCount())
+        std::abort();
     return 0;
 }

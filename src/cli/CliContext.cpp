@@ -7,6 +7,7 @@ CliContext::CliContext(QStringList arguments, QString base, QTextStream& output,
     , folders(base, bq::AppFolders::DocumentsFolder())
     , settings(folders.settingsFile())
 {
+    interaction.setKeepProgress(false);
     interaction.setMessageSink([this](const bq::UserInteraction::MessageBox& box) {
         QTextStream& stream = box.icon == bq::UserInteraction::Icon::Error ? err : out;
         stream << box.text << Qt::endl;

@@ -54,12 +54,16 @@ namespace Cp1250 {
 
 QString decode(QByteArrayView bytes)
 {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
+        return t;
+    }();
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = b < 0x80 ? QChar(char16_t(b)) : QChar(kHighHalf[b - 0x80]);
-    }
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = table[static_cast<unsigned char>(byte)];
     return text;
 }
 

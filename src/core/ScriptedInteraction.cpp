@@ -60,12 +60,14 @@ void ScriptedInteraction::recordProgress(ProgressEvent event)
 {
     if (m_progressSink)
         m_progressSink(event);
-    m_progress.append(std::move(event));
+    if (m_keepProgress)
+        m_progress.append(std::move(event));
 }
 
 void ScriptedInteraction::setApplicationTitle(const QString& title)
 {
-    m_progress.append({ProgressEvent::Kind::Title, title, 0});
+    if (m_keepProgress)
+        m_progress.append({ProgressEvent::Kind::Title, title, 0});
 }
 
 QStringList ScriptedInteraction::messageTexts() const

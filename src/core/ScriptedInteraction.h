@@ -44,6 +44,9 @@ public:
     void setMessageSink(std::function<void(const MessageBox&)> sink) { m_sink = std::move(sink); }
     // Receives every progress step as it happens (the CLI prints the labels).
     void setProgressSink(std::function<void(const ProgressEvent&)> sink) { m_progressSink = std::move(sink); }
+    // Whether progress steps and titles are kept for progress() (default: yes). The CLI keeps
+    // none: a run over a large file would otherwise hold one entry per item.
+    void setKeepProgress(bool keep) { m_keepProgress = keep; }
 
     const QList<MessageBox>& messages() const { return m_messages; }
     const QList<ProgressEvent>& progress() const { return m_progress; }
@@ -57,6 +60,7 @@ private:
     QQueue<QString> m_files;
     bool m_defaultLast = true;
     bool m_cancelOpenEnded = false;
+    bool m_keepProgress = true;
     std::function<void(const MessageBox&)> m_sink;
     std::function<void(const ProgressEvent&)> m_progressSink;
     void recordProgress(ProgressEvent event);

@@ -89,6 +89,11 @@ inline QString csvNotRead(const QString& file)
 {
     return QStringLiteral("Nem sikerült beolvasni a fájlt: %1").arg(file);
 }
+// The fault of a record longer than the import reads (CsvRecordAssembler::MaxRecordBytes).
+inline QString recordTooLong()
+{
+    return QStringLiteral("A sor túl hosszú a betöltéshez (legfeljebb 16 MB lehet).");
+}
 inline QString csvTooLarge(const QString& file)
 {
     return QStringLiteral("A fájl túl nagy a betöltéshez (legfeljebb 512 MB lehet): %1").arg(file);

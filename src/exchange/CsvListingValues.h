@@ -3,12 +3,13 @@
 #include "core/ListingCodes.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <functional>
 
 namespace bq {
+
+class CsvRecordTokens;
 
 // The values of one listing read from a record of the CSV exchange file, before the checks.
 struct CsvListingValues {
@@ -46,6 +47,6 @@ inline constexpr int LeastRecordTokens = 20;
 // read). In a record of the full layout columns 29–32 are picture references; in a shorter record
 // of the older layout a token there that names no existing file and holds "http" is a piece of
 // the description. `isFile` tells whether a picture reference names an existing file.
-CsvListingValues ReadCsvListing(const QStringList& tokens, const std::function<bool(const QString&)>& isFile);
+CsvListingValues ReadCsvListing(const CsvRecordTokens& tokens, const std::function<bool(const QString&)>& isFile);
 
 } // namespace bq

@@ -14,21 +14,12 @@ struct CsvRecords {
     bool anyRecordEnd = false;
 };
 
-// True when `line` ends a record: its last five characters are ;"/*" or its last three ;/* or
-// /*; (a spreadsheet program writes the end marker without quotes). Lines shorter than four
-// characters never end a record.
-bool EndsCsvRecord(QStringView line);
-
-// Cuts the text of one record into the tokens of the exchange file's regular expression
-// "[^"]+"|[^;\r\n]+|;|\r?\n, found left to right: a text in double quotes, a run of characters
-// other than ";" and line breaks, a single ";", a line break. The separators and line breaks are
-// dropped. A record that starts with ";" has an empty first field, so the columns after it keep
-// their places.
+// Cuts the text of one record into the tokens of the exchange file's regular expression, as
+// CsvTokenizer does.
 QStringList TokenizeCsvRecord(const QString& recordText);
 
-// Joins the lines into records: the lines read since the last record ended are joined without
-// separator; in the joined text every "" becomes *#*#* (read back as one double quote) and every
-// run of empty fields becomes blank fields ("; ;"). Lines after the last record end are ignored.
+// Joins the lines into records and cuts them into tokens, as CsvRecordAssembler does with the
+// lines of a file. Lines after the last record end are ignored.
 CsvRecords AssembleCsvRecords(const QStringList& lines);
 
 // The placeholder of a doubled double quote inside a record.

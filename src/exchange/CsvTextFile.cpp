@@ -3,7 +3,6 @@
 #include "core/Cp1250.h"
 #include "exchange/CsvExchangeTexts.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -14,25 +13,6 @@ namespace {
 
 constexpr QByteArrayView Utf8Mark{"\xEF\xBB\xBF"};
 constexpr QByteArrayView LineEnd{"\r\n"};
-
-// The lines of `text` decoded one by one; CR LF, LF and CR each end a line.
-template <typename View, typename Decode> QStringList splitLines(View text, const Decode& decode)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(decode(text.sliced(start, i - start)));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(decode(text.sliced(start)));
-    return lines;
-}
 
 } // namespace
 
@@ -68,29 +48,6 @@ Status Write(const QString& path, const QStringList& lines)
     for (const QString& line : lines)
         bytes.appendLine(line);
     return bytes.save(path);
-}
-
-Result<QStringList> Read(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Error{CsvExchangeTexts::csvNotRead(path)};
-    if (file.size() > MaxBytes)
-        return Error{CsvExchangeTexts::csvTooLarge(path)};
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return Error{CsvExchangeTexts::csvNotRead(path)};
-    // Without a mark, CR and LF are single bytes in both codings, so each line is decoded alone
-    // and the whole text never needs to be held at once.
-    switch (TextFileCodingOf(bytes)) {
-    case TextFileCoding::Utf8AfterMark:
-        return splitLines(QStringView(DecodeTextFileBytes(bytes)), [](QStringView line) { return line.toString(); });
-    case TextFileCoding::Utf8:
-        return splitLines(QByteArrayView(bytes), [](QByteArrayView line) { return QString::fromUtf8(line); });
-    case TextFileCoding::Cp1250:
-        break;
-    }
-    return splitLines(QByteArrayView(bytes), [](QByteArrayView line) { return Cp1250::decode(line); });
 }
 
 } // namespace bq::CsvTextFile

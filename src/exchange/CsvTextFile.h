@@ -8,13 +8,10 @@
 
 namespace bq {
 
-// The CSV exchange file as text lines. Written in Windows-1250 with CR LF line ends, or as UTF-8
-// with a byte-order mark when a text holds a character that Windows-1250 lacks; read in either
-// form, decided per file.
+// The CSV exchange file as text lines, written in Windows-1250 with CR LF line ends, or as UTF-8
+// with a byte-order mark when a text holds a character that Windows-1250 lacks (CsvRecordReader
+// reads either form, decided per file).
 namespace CsvTextFile {
-
-// Larger files are not read: 10 000 listings with long descriptions take a few dozen megabytes.
-inline constexpr qint64 MaxBytes = 512LL * 1024 * 1024;
 
 // The bytes of a file built line by line, each line ended by CR LF: Windows-1250 while every
 // character fits, from the first line that needs more on the whole file as UTF-8 with a mark.
@@ -32,9 +29,6 @@ private:
 
 // Replaces `path` with the lines, written as LineBytes does.
 Status Write(const QString& path, const QStringList& lines);
-
-// The lines of the file; CR LF, LF and CR each end a line.
-Result<QStringList> Read(const QString& path);
 
 } // namespace CsvTextFile
 

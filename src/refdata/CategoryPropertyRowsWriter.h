@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Result.h"
+#include "core/SqliteWriteStatement.h"
 #include "refdata/SelectedPropertyList.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace bq {
 
@@ -19,9 +19,8 @@ public:
     Status replace(qint64 productId, const SelectedPropertyList& pairs);
 
 private:
-    QSqlQuery m_remove;
-    QSqlQuery m_insert;
-    bool m_prepared = false;
+    SqliteWriteStatement m_remove;
+    SqliteWriteStatement m_insert;
 };
 
 } // namespace bq

@@ -16,17 +16,32 @@ QString CSPValuesToText(const SelectedPropertyList& pairs)
 
 SelectedPropertyList CSPValuesFromText(const QString& text)
 {
+    // The "id:value;" parts cut in place: a part without a whole number before its first ":" is
+    // skipped; the value runs to the next ":" and is a null text when nothing follows the ":".
     SelectedPropertyList pairs;
-    const QStringList parts = SplitFields(DecodeBase64Text(text), u';');
-    for (const QString& part : parts) {
-        const QStringList fields = SplitFields(part, u':');
-        if (fields.isEmpty())
+    const QString plain = DecodeBase64Text(text);
+    const QStringView all(plain);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u';', start);
+        if (end < 0)
+            end = all.size();
+        const QStringView part = all.sliced(start, end - start);
+        start = end + 1;
+        if (part.isEmpty())
             continue;
+        const qsizetype colon = part.indexOf(u':');
         bool isNumber = false;
-        const qint32 propertyId = fields.first().toInt(&isNumber);
+        const qint32 propertyId = (colon < 0 ? part : part.first(colon)).toInt(&isNumber);
         if (!isNumber)
             continue;
-        pairs.append({propertyId, fields.size() > 1 ? fields.at(1) : QString()});
+        QString value;
+        if (colon >= 0 && colon + 1 < part.size()) {
+            const QStringView rest = part.sliced(colon + 1);
+            const qsizetype next = rest.indexOf(u':');
+            value = next == 0 ? QString(0, Qt::Uninitialized) : (next < 0 ? rest : rest.first(next)).toString();
+        }
+        pairs.append({propertyId, value});
     }
     return pairs;
 }
