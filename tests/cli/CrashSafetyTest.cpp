@@ -320,9 +320,18 @@ TEST_F(CrashSafetyTest, UploadNeverLosesTrackOfAListingTheMarketplaceHolds)
         };
         expectAccountedFor(" (after the kill)");
 
+        // On a fast turn the run may have finished before its kill moment: then nothing waits.
+        bool anyWaiting = false;
+        {
+            const ListingsFile listings(file);
+            QSqlQuery waiting(listings.database());
+            anyWaiting = waiting.exec(u"SELECT 1 FROM MarlioQor WHERE Uploaded <> 'a'"_s) && waiting.next();
+        }
         const ProgramRun next = cli(command, file);
         EXPECT_FALSE(next.crashed) << trace;
-        EXPECT_TRUE(next.out.contains(u"Összesen: "_s)) << trace << ": " << next.err.toStdString();
+        if (anyWaiting) {
+            EXPECT_TRUE(next.out.contains(u"Összesen: "_s)) << trace << ": " << next.err.toStdString();
+        }
         expectAccountedFor(" (after the next run)");
         // The next run sent everything but what may be on the marketplace already.
         const ListingsFile listings(file);
