@@ -38,7 +38,14 @@ public:
             m_text += u';' + piece;
         m_started = true;
     }
-    QString finished() const { return m_text.startsWith(u'"') ? withoutFirstAndLast(m_text) : m_text; }
+    QString finished() const
+    {
+        // A lone blank is what an empty field turns into: a spreadsheet program saves an empty
+        // description unquoted, and it means none, as for the place.
+        if (m_text == u" "_s)
+            return QString();
+        return m_text.startsWith(u'"') ? withoutFirstAndLast(m_text) : m_text;
+    }
 
 private:
     QString m_text;
