@@ -13,6 +13,7 @@
 // the database named by BQ_BENCH_DB is used, else one is made in a temporary folder.
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
+#include "core/HeapPolicy.h"
 #include "core/MessageTable.h"
 #include "core/OpenDatabaseFile.h"
 #include "core/ScopedTransaction.h"
@@ -350,6 +351,7 @@ int printMemory(const QString& path)
 
 int main(int argc, char** argv)
 {
+    bq::PrepareHeapForLargeWork(); // as the program does
     QCoreApplication app(argc, argv);
     bq::FillMessageTable(bq::Messages(), u"hu"_s, u"http://127.0.0.1:8765"_s);
     const QStringList args = QCoreApplication::arguments();

@@ -3,6 +3,7 @@
 #include "app/StartupProbe.h"
 #include "core/AppFolders.h"
 #include "core/AppVersion.h"
+#include "core/HeapPolicy.h"
 #include "core/MessageTable.h"
 #include "core/ProgramRunLock.h"
 #include "core/SettingsFile.h"
@@ -67,6 +68,7 @@ std::optional<int> readCommandLine(int argc, char* argv[], CommandLine& result)
 
 int main(int argc, char* argv[])
 {
+    bq::PrepareHeapForLargeWork();
     QCoreApplication::setApplicationName(u"brontalqor"_s);
     QCoreApplication::setApplicationVersion(QString(bq::VersionNumberText));
     CommandLine options;

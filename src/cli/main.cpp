@@ -2,6 +2,7 @@
 #include "cli/CliContext.h"
 #include "core/AppFolders.h"
 #include "core/AppVersion.h"
+#include "core/HeapPolicy.h"
 #include "core/MessageTable.h"
 #include "core/SiteAddress.h"
 
@@ -32,6 +33,7 @@ void printHelp(QTextStream& out)
 
 int main(int argc, char* argv[])
 {
+    bq::PrepareHeapForLargeWork();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"brontalqor-cli"_s);
     QTextStream out(stdout);
