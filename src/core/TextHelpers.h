@@ -19,6 +19,8 @@ QString Md5Hex(QByteArrayView bytes);
 
 // Appends the UTF-8 form of the code point `code`.
 void AppendUtf8(QByteArray& out, char32_t code);
+// Writes the UTF-8 form of `code` (one to four bytes) at `out`; returns the end of what it wrote.
+char* WriteUtf8(char* out, char32_t code);
 
 // A whole number with a no-break space between its groups of three digits, as Hungarian writes
 // it: "1 234 567", "-1 500".

@@ -35,6 +35,9 @@ SqlCondition textCondition(const QString& column, int comparison, bool descripti
             return {value + u" <> ?"_s, {lowered}};
         return {value + u" NOT LIKE ?"_s, {QString(u'%' + lowered + u'%')}};
     default:
+        // A description is long: it is searched without a pattern, unless the text holds one.
+        if (descriptionRule && !lowered.contains(u'%') && !lowered.contains(u'_'))
+            return {u"lower_contains("_s + column + u", ?)"_s, {lowered}};
         return {value + u" LIKE ?"_s, {QString(u'%' + lowered + u'%')}};
     }
 }

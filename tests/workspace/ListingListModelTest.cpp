@@ -89,6 +89,24 @@ TEST_F(ListingListModelTest, SearchesTakeTheTypedTextLiterallyAndIgnoreLetterCas
     EXPECT_EQ(titles(search(0, 0, u"árvíztűrő"_s), bq::TabUploaded), (QStringList{u"árvíztűrő"_s}));
 }
 
+TEST_F(ListingListModelTest, DescriptionSearchesIgnoreLetterCaseAndCountAMissingDescriptionAsEmpty)
+{
+    db.insert({{u"ProductName"_s, u"a"_s},
+               {u"ProductDesc"_s, u"<p>Régi KERÉKPÁR ANTIK állapotban</p>"_s},
+               {u"Uploaded"_s, u"n"_s}});
+    db.insert({{u"ProductName"_s, u"b"_s}, {u"ProductDesc"_s, u"kerékpár"_s}, {u"Uploaded"_s, u"n"_s}});
+    db.insert({{u"ProductName"_s, u"c"_s}, {u"Uploaded"_s, u"n"_s}});
+    db.insert({{u"ProductName"_s, u"d"_s}, {u"ProductDesc"_s, u"Kerékpár antik"_s}, {u"Uploaded"_s, u"a"_s}});
+
+    EXPECT_EQ(titles(search(1, 0, u"Kerékpár Antik"_s)), (QStringList{u"a"_s}));
+    EXPECT_EQ(titles(search(1, 0, u"KERÉKPÁR"_s)), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(titles(search(1, 0, u""_s)), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(titles(search(1, 0, u"kerekpar"_s)), QStringList());
+    // The third comparison of a description tests inequality.
+    EXPECT_EQ(titles(search(1, 2, u"KERÉKPÁR"_s)), (QStringList{u"a"_s, u"c"_s}));
+    EXPECT_EQ(titles(search(1, 0, u"antik"_s), bq::TabUploaded), (QStringList{u"d"_s}));
+}
+
 TEST_F(ListingListModelTest, PriceSearchesCompareNumbersAndRefuseOtherText)
 {
     db.insert({{u"ProductName"_s, u"a"_s}, {u"ProductFixPrice"_s, 999}, {u"Uploaded"_s, u"n"_s}});
