@@ -4,6 +4,7 @@
 // the sim with the generated data (BQ_SIM_URL names it).
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
+#include "core/HeapPolicy.h"
 #include "core/ScriptedInteraction.h"
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
@@ -230,6 +231,7 @@ BENCHMARK(BM_PartStore)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int main(int argc, char** argv)
 {
+    bq::PrepareHeapForLargeWork();    // as the program does
     QCoreApplication app(argc, argv); // the network calls run local event loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // The SOAP codec on the largest answer the program reads (the category tree), and the cost of
 // one doupload call over loopback (run by service-vs-curl.sh against a marlio-sim).
+#include "core/HeapPolicy.h"
 #include "core/TextHelpers.h"
 #include "service/MarlioOperations.h"
 #include "service/MarlioServerPort.h"
@@ -155,6 +156,7 @@ BENCHMARK(BM_DouploadOverLoopback)->Iterations(1000)->Unit(benchmark::kMicroseco
 
 int main(int argc, char** argv)
 {
+    bq::PrepareHeapForLargeWork();    // as the program does
     QCoreApplication app(argc, argv); // the network calls run local event loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

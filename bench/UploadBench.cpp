@@ -3,6 +3,7 @@
 // one listing's way: reading its row, encoding its request, the two commits around its call.
 #include "core/DatabaseConnection.h"
 #include "core/EmptyDatabases.h"
+#include "core/HeapPolicy.h"
 #include "core/ScriptedInteraction.h"
 #include "core/TextHelpers.h"
 #include "core/UploadSendingMarks.h"
@@ -218,6 +219,7 @@ BENCHMARK_F(ListingParts, MarkAndStateCommits)(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    bq::PrepareHeapForLargeWork();    // as the program does
     QCoreApplication app(argc, argv); // the network calls run local event loops
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
