@@ -59,32 +59,36 @@ bool isTextColumn(const QString& field)
     return columns.contains(field.toLower());
 }
 
-void appendSortKey(const UCollator* collator, QStringView text, QByteArray& out)
+// Writes the key of `text` into `buffer` when it is shorter than `capacity`, and returns its
+// length either way (without the terminating zero). Without a collator the key is the text.
+qsizetype writeSortKey(const UCollator* collator, QStringView text, char* buffer, qsizetype capacity)
 {
     if (!collator) {
-        out += text.toUtf8();
-        return;
+        const QByteArray utf8 = text.toUtf8();
+        if (utf8.size() < capacity)
+            std::memcpy(buffer, utf8.constData(), size_t(utf8.size()));
+        return utf8.size();
     }
-    const auto* chars = reinterpret_cast<const UChar*>(text.utf16());
-    const auto length = static_cast<int32_t>(text.size());
-    // Most keys fit a buffer on the stack and are appended in one step.
-    uint8_t local[256];
-    int32_t needed = ucol_getSortKey(collator, chars, length, local, static_cast<int32_t>(sizeof local));
-    if (needed <= static_cast<int32_t>(sizeof local)) {
-        out.append(reinterpret_cast<const char*>(local), needed > 0 ? needed - 1 : 0); // without the terminating zero
-        return;
-    }
-    const qsizetype start = out.size();
-    out.resize(start + needed);
-    needed = ucol_getSortKey(collator, chars, length, reinterpret_cast<uint8_t*>(out.data() + start), needed);
-    out.resize(start + (needed > 0 ? needed - 1 : 0)); // without the terminating zero
+    const int32_t needed
+        = ucol_getSortKey(collator, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                          reinterpret_cast<uint8_t*>(buffer), static_cast<int32_t>(capacity));
+    return needed > 0 ? needed - 1 : 0;
 }
 
 } // namespace
 
 void AppendHungarianSortKey(QStringView text, QByteArray& out)
 {
-    appendSortKey(hungarianCollator(), text, out);
+    // Most keys fit a buffer on the stack and are appended in one step.
+    char local[256];
+    const qsizetype length = writeSortKey(hungarianCollator(), text, local, sizeof local);
+    if (length < qsizetype(sizeof local)) {
+        out.append(local, length);
+        return;
+    }
+    const qsizetype start = out.size();
+    out.resize(start + length + 1);
+    out.resize(start + writeSortKey(hungarianCollator(), text, out.data() + start, length + 1));
 }
 
 HungarianCollator::HungarianCollator() : m_collator(nullptr)
@@ -115,17 +119,7 @@ bool HungarianCollator::ownCollator() const
 
 qsizetype HungarianCollator::sortKey(QStringView text, char* buffer, qsizetype capacity) const
 {
-    const UCollator* collator = m_collator ? m_collator : hungarianCollator();
-    if (!collator) {
-        const QByteArray utf8 = text.toUtf8();
-        if (utf8.size() < capacity)
-            std::memcpy(buffer, utf8.constData(), size_t(utf8.size()));
-        return utf8.size();
-    }
-    const int32_t needed
-        = ucol_getSortKey(collator, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
-                          reinterpret_cast<uint8_t*>(buffer), static_cast<int32_t>(capacity));
-    return needed > 0 ? needed - 1 : 0; // without the terminating zero
+    return writeSortKey(m_collator ? m_collator : hungarianCollator(), text, buffer, capacity);
 }
 
 std::optional<HungarianOrderTerm> ParseHungarianOrder(const QString& order)

@@ -44,12 +44,13 @@ TEST(HungarianOrderTest, SortsTextColumnsInHungarianAlphabeticalOrder)
 // The sorter against the plain rule (one key per row, NULL first, then bytes, then the shorter
 // key; equal keys keep their order) on lists long enough to make their keys on two threads:
 // titles that differ only in case or accents, equal titles in a row, empty and missing ones,
-// bytes that are not UTF-8.
+// bytes that are not UTF-8, a title whose key is longer than most.
 TEST(HungarianOrderTest, TheSorterOrdersAsOneKeyPerRowWouldOnOneThreadOrTwo)
 {
-    const QList<QByteArray> words{"alma", "Alma",     "álma", "Árvíztűrő", "cukor", "Csiga", "czeh", "",
-                                  "ózd",  "Olló",     "ZSÁK", "zsák",      "zebra", "10",    "9",    "a b",
-                                  "ab",   "\xff\xfe", "Ö",    "ő",         "Ő",     "ü",     "ű",    "dzs"};
+    QList<QByteArray> words{"alma", "Alma",     "álma", "Árvíztűrő", "cukor", "Csiga", "czeh", "",
+                            "ózd",  "Olló",     "ZSÁK", "zsák",      "zebra", "10",    "9",    "a b",
+                            "ab",   "\xff\xfe", "Ö",    "ő",         "Ő",     "ü",     "ű",    "dzs"};
+    words.append(QByteArray("Hosszú ÁRVÍZTŰRŐ cím ").repeated(12)); // a key past 256 bytes
     QRandomGenerator random(7);
     for (const qsizetype count : {qsizetype(100), bq::HungarianSorter::TwoThreadsFrom * 3 + 1}) {
         struct Row {
