@@ -1,6 +1,7 @@
 #include "core/ListingListIndex.h"
 
 #include "core/DatabaseTexts.h"
+#include "core/LongDatabaseWork.h"
 #include "core/SqliteHandle.h"
 #include "core/UserInteraction.h"
 
@@ -12,9 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -57,56 +55,19 @@ Status execute(sqlite3* handle, const char* sql)
     return Error{text};
 }
 
-int stopWhenAsked(void* stop)
-{
-    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
-
 // Creates the index inside a savepoint, so it is all there or not at all, also within a
-// transaction of the caller. `stop` ends the work between two steps of the engine.
-Status createIndex(sqlite3* handle, const std::atomic<bool>& stop)
+// transaction of the caller.
+Status createIndex(sqlite3* handle)
 {
     if (Status begun = execute(handle, "SAVEPOINT listing_list_index"); !begun)
         return begun;
-    sqlite3_progress_handler(handle, 1000, &stopWhenAsked, const_cast<std::atomic<bool>*>(&stop));
     Status created = execute(handle, createIndexStatement().constData());
-    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     if (!created) {
         (void)execute(handle, "ROLLBACK TO listing_list_index");
         (void)execute(handle, "RELEASE listing_list_index");
-        return stop ? Status(Error{DatabaseTexts::listIndexCancelled()}) : created;
+        return created;
     }
     return execute(handle, "RELEASE listing_list_index");
-}
-
-// The index built on a thread of its own while the progress window shows; the calling thread
-// keeps the windows responsive and touches the connection not at all until the thread is done.
-Status createIndexWithProgress(sqlite3* handle, UserInteraction& ui)
-{
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable doneChanged;
-    bool done = false;
-    Status result;
-    ui.beginOpenEndedProgress(DatabaseTexts::buildingListIndex(), [&stop] { stop = true; });
-    std::thread worker([&] {
-        Status created = createIndex(handle, stop);
-        const std::lock_guard lock(mutex);
-        result = std::move(created);
-        done = true;
-        doneChanged.notify_one();
-    });
-    for (;;) {
-        {
-            std::unique_lock lock(mutex);
-            if (doneChanged.wait_for(lock, std::chrono::milliseconds(40), [&done] { return done; }))
-                break;
-        }
-        ui.keepResponsive();
-    }
-    worker.join();
-    ui.endOpenEndedProgress();
-    return result;
 }
 
 } // namespace
@@ -124,11 +85,13 @@ Status EnsureListingListIndex(const QSqlDatabase& db, UserInteraction& ui)
     if (!handle)
         return Error{u"Az adatbázis nincs megnyitva."_s};
     const qint64 progressFrom = g_progressFrom >= 0 ? g_progressFrom.load() : ListingListIndexProgressFrom;
-    if (listingCount(db) >= progressFrom)
-        return createIndexWithProgress(handle, ui);
-    const std::atomic<bool> never{false};
+    if (listingCount(db) >= progressFrom) {
+        const LongWorkTexts texts{DatabaseTexts::buildingListIndex(), DatabaseTexts::listIndexCancelled()};
+        return RunLongDatabaseWork(handle, ui, texts, std::chrono::milliseconds(0),
+                                   [handle] { return createIndex(handle); });
+    }
     ui.setBusy(true);
-    Status created = createIndex(handle, never);
+    Status created = createIndex(handle);
     ui.setBusy(false);
     return created;
 }

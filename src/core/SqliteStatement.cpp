@@ -40,9 +40,12 @@ int bindValue(sqlite3_stmt* statement, int position, const QVariant& value)
 } // namespace
 
 SqliteStatement::SqliteStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+    : SqliteStatement(SqliteHandle(db), sql, values)
 {
-    m_handle = SqliteHandle(db);
-    sqlite3* handle = m_handle;
+}
+
+SqliteStatement::SqliteStatement(sqlite3* handle, const QString& sql, const QVariantList& values) : m_handle(handle)
+{
     if (!handle) {
         m_error = u"Az adatbázis nincs megnyitva."_s;
         return;

@@ -18,6 +18,9 @@ class SqliteStatement final {
 public:
     // Prepares `sql` and binds `values` to its `?` placeholders in order.
     SqliteStatement(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+    // The same on the handle itself, for a thread that works on the connection while its owner
+    // waits.
+    SqliteStatement(sqlite3* handle, const QString& sql, const QVariantList& values = {});
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;

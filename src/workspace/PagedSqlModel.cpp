@@ -2,13 +2,18 @@
 
 #include "core/BoundIdList.h"
 #include "core/DatabaseConnection.h"
+#include "core/LongDatabaseWork.h"
+#include "core/SqliteHandle.h"
 #include "core/SqliteStatement.h"
 #include "workspace/HungarianOrder.h"
 #include "workspace/HungarianSorter.h"
+#include "workspace/StatusTexts.h"
 #include "workspace/UnicodeLower.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <atomic>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -35,6 +40,11 @@ void PagedSqlModel::setColumns(const QStringList& columns)
 
 namespace {
 
+// A list that takes longer shows the progress window: long enough that the sorts and searches of
+// a hundred thousand listings never flash it.
+constexpr std::chrono::milliseconds ListProgressAfter{500};
+std::atomic<qint64> g_progressAfterMs{-1};
+
 QString selectText(const PagedQuery& query, const QString& columns, const QString& order)
 {
     QString sql = u"SELECT "_s + columns + u" FROM "_s + query.table;
@@ -47,8 +57,7 @@ QString selectText(const PagedQuery& query, const QString& columns, const QStrin
 
 // The keys of the rows in Hungarian order of a text column: the database hands the rows over in
 // the order that ranks equal texts, the sorter orders them by text.
-Result<QList<qint64>> readKeysInHungarianOrder(const QSqlDatabase& db, const PagedQuery& query,
-                                               const HungarianOrderTerm& term)
+Result<QList<qint64>> readKeysInHungarianOrder(sqlite3* db, const PagedQuery& query, const HungarianOrderTerm& term)
 {
     SqliteStatement rows(db, selectText(query, query.key + u", "_s + term.column, term.rest), query.condition.values);
     HungarianSorter sorter;
@@ -61,7 +70,7 @@ Result<QList<qint64>> readKeysInHungarianOrder(const QSqlDatabase& db, const Pag
     return sorter.sorted(term.descending);
 }
 
-Result<QList<qint64>> readKeys(const QSqlDatabase& db, const PagedQuery& query)
+Result<QList<qint64>> readKeys(sqlite3* db, const PagedQuery& query)
 {
     if (const std::optional<HungarianOrderTerm> term = ParseHungarianOrder(query.order); term && !term->rest.isEmpty())
         return readKeysInHungarianOrder(db, query, *term);
@@ -89,22 +98,55 @@ void releaseFreedMemory(qsizetype rows)
 
 } // namespace
 
+void SetListProgressAfter(std::chrono::milliseconds quietFor)
+{
+    g_progressAfterMs = quietFor.count();
+}
+
 Status PagedSqlModel::load(const PagedQuery& query)
 {
+    return loadWith(query, nullptr);
+}
+
+Status PagedSqlModel::load(const PagedQuery& query, UserInteraction& ui)
+{
+    return loadWith(query, &ui);
+}
+
+Result<QList<qint64>> PagedSqlModel::readKeysOf(const PagedQuery& query, UserInteraction* ui)
+{
+    if (!m_connection || !m_connection->isOpen())
+        return Error{u"Az adatbázis nincs megnyitva."_s};
+    const QSqlDatabase db = m_connection->database();
+    InstallUnicodeLower(db);
+    InstallHungarianOrder(db);
+    sqlite3* handle = SqliteHandle(db);
+    if (!ui)
+        return readKeys(handle, query);
+    const qint64 afterMs = g_progressAfterMs;
+    const std::chrono::milliseconds quietFor = afterMs >= 0 ? std::chrono::milliseconds(afterMs) : ListProgressAfter;
+    Result<QList<qint64>> keys = QList<qint64>();
+    m_readingKeys = true;
+    const Status read = RunLongDatabaseWork(handle, *ui, {ListInProgressText(), ListCancelledText()}, quietFor, [&] {
+        keys = readKeys(handle, query);
+        return keys ? Status() : Status(keys.error());
+    });
+    m_readingKeys = false;
+    if (!read)
+        return read.error();
+    return keys;
+}
+
+Status PagedSqlModel::loadWith(const PagedQuery& query, UserInteraction* ui)
+{
+    if (m_readingKeys)
+        return Error{ListInProgressText()};
     QList<qint64> keys;
     Status status;
-    if (!m_connection || !m_connection->isOpen()) {
-        status = Error{u"Az adatbázis nincs megnyitva."_s};
-    } else {
-        const QSqlDatabase db = m_connection->database();
-        InstallUnicodeLower(db);
-        InstallHungarianOrder(db);
-        Result<QList<qint64>> read = readKeys(db, query);
-        if (read)
-            keys = std::move(read).value();
-        else
-            status = read.error();
-    }
+    if (Result<QList<qint64>> read = readKeysOf(query, ui))
+        keys = std::move(read).value();
+    else
+        status = read.error();
 
     const qsizetype largestList = qMax(keys.size(), m_keys.size());
     const QStringList oldCaptions = m_captions;
@@ -191,6 +233,9 @@ const PagedSqlModel::Row* PagedSqlModel::rowAt(int row) const
         return nullptr;
     const int page = row / PageRows;
     if (!m_pages.contains(page)) {
+        // While a thread reads the keys the connection is its alone.
+        if (m_readingKeys)
+            return nullptr;
         fetchPage(page);
     } else if (m_pageUse.constLast() != page) {
         m_pageUse.removeOne(page);

@@ -9,9 +9,12 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
+
 namespace bq {
 
 class DatabaseConnection;
+class UserInteraction;
 
 // What a grid shows: the columns of one table, the rows that meet a condition, in an order.
 // Every text in it is made by the program; values from outside travel in the condition's
@@ -41,6 +44,11 @@ public:
     // Sets the columns without loading rows (an empty grid that already shows its titles).
     void setColumns(const QStringList& columns);
     Status load(const PagedQuery& query);
+    // The same for a window: keys that take long to read (a search through a million
+    // descriptions) are read with the progress window and "Mégse" (see RunLongDatabaseWork). The
+    // model reads nothing meanwhile; rows not read before show empty until the list is there. A
+    // cancelled load fails with ListCancelledText() and leaves the model empty.
+    Status load(const PagedQuery& query, UserInteraction& ui);
     // Drops every row (the database is about to close, or a query failed).
     void clear();
     bool isLoaded() const { return m_loaded; }
@@ -72,6 +80,8 @@ Q_SIGNALS:
 
 private:
     using Row = QList<QVariant>;
+    Status loadWith(const PagedQuery& query, UserInteraction* ui);
+    Result<QList<qint64>> readKeysOf(const PagedQuery& query, UserInteraction* ui);
     const Row* rowAt(int row) const;
     void fetchPage(int page) const;
 
@@ -83,8 +93,13 @@ private:
     QSet<QString> m_integer;
     bool m_editingEnabled = false;
     bool m_loaded = false;
+    bool m_readingKeys = false;
     mutable QHash<int, QList<Row>> m_pages;
     mutable QList<int> m_pageUse; // least recently used first
 };
+
+// How long a window's list may take before the progress window shows; tests set 0 to show it at
+// once (a negative value: the default).
+void SetListProgressAfter(std::chrono::milliseconds quietFor);
 
 } // namespace bq

@@ -19,4 +19,14 @@ QString SearchHitsText(qsizetype hits)
     return hits == 0 ? u"Nincs találat"_s : GroupedDigits(hits) + u" találat"_s;
 }
 
+QString ListInProgressText()
+{
+    return u"A lista összeállítása..."_s;
+}
+
+QString ListCancelledText()
+{
+    return u"A lista összeállítása megszakítva."_s;
+}
+
 } // namespace bq

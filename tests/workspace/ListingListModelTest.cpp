@@ -1,9 +1,12 @@
 #include "core/MessageTable.h"
 #include "core/ScopedTransaction.h"
+#include "core/ScriptedInteraction.h"
 #include "support/ListingsDatabase.h"
+#include "workspace/HungarianOrder.h"
 #include "workspace/ListingLists.h"
 #include "workspace/PagedSqlModel.h"
 #include "workspace/SearchCondition.h"
+#include "workspace/StatusTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,58 @@ TEST_F(ListingListModelTest, DescriptionSearchesIgnoreLetterCaseAndCountAMissing
     // The third comparison of a description tests inequality.
     EXPECT_EQ(titles(search(1, 2, u"KERÉKPÁR"_s)), (QStringList{u"a"_s, u"c"_s}));
     EXPECT_EQ(titles(search(1, 0, u"antik"_s), bq::TabUploaded), (QStringList{u"d"_s}));
+}
+
+// A window's list is read on a thread while the progress window shows. Meanwhile the model leaves
+// the connection alone: rows read before still show, the others show empty, and another load is
+// refused. "Mégse" leaves the list empty, and the next load works.
+TEST_F(ListingListModelTest, AWindowsListIsReadBesideTheProgressWindowAndCanBeCancelled)
+{
+    {
+        bq::ScopedTransaction transaction(db.connection.database());
+        for (int i = 0; i < 300; ++i) {
+            const QString title = (i % 2 ? u"Év "_s : u"ev "_s) + QString::number(i);
+            db.insert({{u"ProductName"_s, title},
+                       {u"ProductDesc"_s, QString(i % 3 ? u"Régi kerékpár"_s : u"lámpa"_s)},
+                       {u"Uploaded"_s, u"n"_s}});
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    const bq::PagedQuery query
+        = bq::ListingListQuery(bq::TabEditing, search(1, 0, u"KERÉKPÁR"_s), bq::HungarianOrderClause(u"ProductName"_s));
+    ASSERT_TRUE(model.load(query).ok());
+    const QList<qint64> directKeys = model.keys();
+    ASSERT_EQ(directKeys.size(), 200);
+    const QString firstTitle = model.value(0, u"ProductName"_s).toString();
+
+    bq::SetListProgressAfter(std::chrono::milliseconds(0));
+    bq::ScriptedInteraction ui;
+    bool checkedWhileReading = false;
+    ui.setProgressSink([&](const bq::ScriptedInteraction::ProgressEvent& event) {
+        if (event.kind != bq::ScriptedInteraction::ProgressEvent::Kind::Begin)
+            return;
+        EXPECT_EQ(model.value(0, u"ProductName"_s).toString(), firstTitle);
+        EXPECT_FALSE(model.value(150, u"ProductName"_s).isValid());
+        EXPECT_EQ(model.load(query).errorText(), bq::ListInProgressText());
+        checkedWhileReading = true;
+    });
+    ASSERT_TRUE(model.load(query, ui).ok());
+    EXPECT_TRUE(checkedWhileReading);
+    EXPECT_EQ(model.keys(), directKeys);
+    EXPECT_TRUE(model.value(150, u"ProductName"_s).toString().contains(u' '));
+    ASSERT_EQ(ui.progress().size(), 2);
+    EXPECT_EQ(ui.progress().first().label, bq::ListInProgressText());
+
+    ui.setProgressSink({});
+    ui.setCancelOpenEndedProgress(true);
+    EXPECT_EQ(model.load(query, ui).errorText(), bq::ListCancelledText());
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.isLoaded());
+
+    ui.setCancelOpenEndedProgress(false);
+    ASSERT_TRUE(model.load(query, ui).ok());
+    EXPECT_EQ(model.keys(), directKeys);
+    bq::SetListProgressAfter(std::chrono::milliseconds(-1));
 }
 
 TEST_F(ListingListModelTest, PriceSearchesCompareNumbersAndRefuseOtherText)

@@ -6,6 +6,7 @@
 #include "workspace/ColumnCaptions.h"
 #include "workspace/HungarianOrder.h"
 #include "workspace/ListingLists.h"
+#include "workspace/StatusTexts.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
 
@@ -121,17 +122,21 @@ void ListingDisplays::markAll()
 bool ListingDisplays::refreshList()
 {
     const int shown = display();
-    if (!m_marks[shown][m_tab])
+    // A list still being made holds the connection; its marks stay, so this one runs later.
+    if (!m_marks[shown][m_tab] || m_refreshing)
         return false;
     DataGrid* target = grid(shown, m_tab);
     const std::optional<bq::SqlCondition> search = m_searchMode ? std::optional(m_searchCondition) : std::nullopt;
+    m_refreshing = true;
     m_state.ui.setBusy(true);
-    const bq::Status loaded
-        = target->gridModel().load(bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())));
+    const bq::Status loaded = target->gridModel().load(
+        bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())), m_state.ui);
     m_state.ui.setBusy(false);
+    m_refreshing = false;
+    m_listCancelled = loaded.errorText() == bq::ListCancelledText();
     if (!loaded) {
-        // The mark stays set, so the next refresh runs the query again.
-        if (m_state.databases.listings().isOpen())
+        // The mark stays set, so the next refresh runs the query again. "Mégse" needs no box.
+        if (m_state.databases.listings().isOpen() && !m_listCancelled)
             m_state.ui.error(loaded.errorText());
         return false;
     }

@@ -63,7 +63,9 @@ void ListingSearch::searchListings(const QString& text)
     m_fullListButton.show();
     m_frame.wholeDatabaseButton->show();
     Q_EMIT searchModeChanged();
-    Q_EMIT statusChanged(bq::SearchHitsText(m_displays.activeGrid()->gridModel().rowCount()));
+    Q_EMIT statusChanged(m_displays.listCancelled()
+                             ? bq::ListCancelledText()
+                             : bq::SearchHitsText(m_displays.activeGrid()->gridModel().rowCount()));
 }
 
 void ListingSearch::searchSold(const QString& text)

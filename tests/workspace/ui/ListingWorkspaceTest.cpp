@@ -4,8 +4,11 @@
 #include "core/ui/ProgressWindow.h"
 #include "editor/ui/ListingEditor.h"
 #include "support/OnNextModal.h"
+#include "support/ShowWatcher.h"
 #include "support/WindowControls.h"
 #include "workspace/ColumnCaptions.h"
+#include "workspace/PagedSqlModel.h"
+#include "workspace/StatusTexts.h"
 #include "workspace/ui/ColumnChooserDialog.h"
 #include "workspace/ui/ListingDisplays.h"
 
@@ -280,6 +283,57 @@ private Q_SLOTS:
         text->setText(u"valami"_s);
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY(text->text().isEmpty());
+    }
+
+    // A list that takes long is made under the progress window, which keeps input from the other
+    // windows; "Mégse" leaves the list empty without a message, and the next search makes it.
+    void aLongSearchShowsTheProgressWindowWhoseCancelStopsIt()
+    {
+        DesktopProgramFixture program({.defaultDatabases = true});
+        QStringList rows;
+        for (int i = 0; i < 400; ++i)
+            rows.append(u"('cím %1', 'Régi kerékpár', 'n')"_s.arg(i));
+        DesktopProgramFixture::prepare(
+            program.listingsFile,
+            {u"INSERT INTO MarlioQor (ProductName, ProductDesc, Uploaded) VALUES "_s + rows.join(u", "_s)});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
+        ProgressWindow* progress = program.windows().progressWindow;
+        bool cancel = false;
+        QStringList shown;
+        ShowWatcher watcher([&] {
+            if (!progress->isModal() || progress->cancelButton->isHidden())
+                return;
+            shown.append(progress->statusLabel->text());
+            if (cancel)
+                progress->cancelButton->click();
+        });
+        progress->installEventFilter(&watcher);
+        bq::SetListProgressAfter(std::chrono::milliseconds(0));
+        auto* frame = program.find<QWidget>(u"SearchFrame"_s);
+        frame->findChild<QComboBox*>(u"mire"_s)->setCurrentIndex(1);
+        frame->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"KERÉKPÁR"_s);
+        auto* search = frame->findChild<QPushButton*>(u"Button1"_s);
+        QTableView* found = program.grid(u"DBGrid2"_s);
+
+        search->click();
+        QCOMPARE(shown, QStringList{bq::ListInProgressText()});
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(DesktopProgramFixture::model(found).rowCount(), 400);
+
+        cancel = true;
+        search->click();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(DesktopProgramFixture::model(found).rowCount(), 0);
+        QCOMPARE(program.main().statusBar()->currentMessage(), bq::ListCancelledText());
+        QVERIFY(WindowInteraction::recordedMessages().isEmpty());
+
+        cancel = false;
+        search->click();
+        QCOMPARE(DesktopProgramFixture::model(found).rowCount(), 400);
+        QCOMPARE(program.main().statusBar()->currentMessage(), u"400 találat"_s);
+        bq::SetListProgressAfter(std::chrono::milliseconds(-1));
+        progress->removeEventFilter(&watcher);
     }
 
     void sortsByTitleClicksAndByFaultsOnce()

@@ -6,6 +6,7 @@
 #include "core/ui/UserMessageDialog.h"
 #include "core/ui/WindowInteraction.h"
 #include "support/DesktopProgramFixture.h"
+#include "support/ShowWatcher.h"
 #include "support/WindowControls.h"
 #include "workspace/ColumnCaptions.h"
 #include "workspace/ui/DesktopProgram.h"
@@ -31,27 +32,6 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Calls `shown` each time the watched window appears.
-class ShowWatcher final : public QObject {
-public:
-    explicit ShowWatcher(std::function<void()> shown) : m_shown(std::move(shown)) { }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            m_shown();
-        return false;
-    }
-
-private:
-    std::function<void()> m_shown;
-};
-
-} // namespace
 
 // Starts the real windows on a fresh base folder, as the program does.
 class MainWindowStartupTest : public QObject {
