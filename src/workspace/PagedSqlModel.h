@@ -52,6 +52,8 @@ public:
     // Drops every row (the database is about to close, or a query failed).
     void clear();
     bool isLoaded() const { return m_loaded; }
+    // Whether a thread is reading the keys of a window's load (the connection is its alone).
+    bool isReadingKeys() const { return m_readingKeys; }
     const PagedQuery& query() const { return m_query; }
 
     qint64 keyAt(int row) const { return m_keys.at(row); }

@@ -6,6 +6,7 @@
 #include "core/UserInteraction.h"
 #include "workspace/ColumnCaptions.h"
 #include "workspace/HungarianOrder.h"
+#include "workspace/StatusTexts.h"
 #include "workspace/ui/ChoiceDelegate.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
@@ -47,13 +48,16 @@ SoldItemsView::SoldItemsView(bq::AppState& state, QWidget* area)
 
 void SoldItemsView::reload()
 {
+    // A list still being made holds the connection.
+    if (grid->gridModel().isReadingKeys())
+        return;
     if (!m_state.databases.sold().isOpen()) {
         grid->gridModel().clear();
         return;
     }
     const bq::Status loaded
-        = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())));
-    if (!loaded)
+        = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())), m_state.ui);
+    if (!loaded && loaded.errorText() != bq::ListCancelledText())
         m_state.ui.error(loaded.errorText());
     applyCaptions();
     grid->focusFirstRow();

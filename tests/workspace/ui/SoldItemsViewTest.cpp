@@ -1,6 +1,9 @@
 #include "support/DesktopProgramFixture.h"
 
+#include "core/ui/ProgressWindow.h"
+#include "support/ShowWatcher.h"
 #include "support/WindowControls.h"
+#include "workspace/PagedSqlModel.h"
 #include "workspace/ui/ColumnChooserDialog.h"
 
 #include <QAction>
@@ -130,6 +133,50 @@ private Q_SLOTS:
         control<QAction>(main, "Finisheddel")->trigger();
         QCOMPARE(codes(grid), QStringList{u"11"_s});
         QCOMPARE(WindowInteraction::recordedMessages().last().text, u"Biztosan szeretné törölni a kijelölteket?"_s);
+    }
+
+    // A sold-items list that takes long is made under the progress window; "Mégse" leaves it empty
+    // without a message, and the next search makes it.
+    void aLongSearchOfTheSoldItemsCanBeCancelled()
+    {
+        DesktopProgramFixture program({.defaultDatabases = true});
+        QStringList rows;
+        for (int i = 0; i < 400; ++i)
+            rows.append(u"(%1, 'tétel %1', 'vevo', 'Postázva', 0)"_s.arg(i));
+        DesktopProgramFixture::prepare(program.soldFile,
+                                       {u"INSERT INTO QorSold (Procod, ProductName, CustUserName, Status, deleted) "
+                                        u"VALUES "_s
+                                        + rows.join(u", "_s)});
+        QCOMPARE(program.start(), bq::StartupOutcome::Running);
+        control<QToolButton>(program.main(), "SoldButton")->click();
+        QTableView* grid = program.grid(u"DBGrid8"_s);
+        QCOMPARE(DesktopProgramFixture::model(grid).rowCount(), 400);
+
+        ProgressWindow* progress = program.windows().progressWindow;
+        bool cancel = true;
+        int shown = 0;
+        ShowWatcher watcher([&] {
+            if (!progress->isModal() || progress->cancelButton->isHidden())
+                return;
+            ++shown;
+            if (cancel)
+                progress->cancelButton->click();
+        });
+        progress->installEventFilter(&watcher);
+        bq::SetListProgressAfter(std::chrono::milliseconds(0));
+        auto* text = program.find<QLineEdit>(u"Edit1"_s);
+        text->setText(u"TÉTEL"_s);
+        program.find<QPushButton>(u"Button1"_s)->click();
+        QCOMPARE(shown, 1);
+        QCOMPARE(DesktopProgramFixture::model(grid).rowCount(), 0);
+        QVERIFY(WindowInteraction::recordedMessages().isEmpty());
+
+        cancel = false;
+        program.find<QPushButton>(u"Button1"_s)->click();
+        QCOMPARE(shown, 2);
+        QCOMPARE(DesktopProgramFixture::model(grid).rowCount(), 400);
+        bq::SetListProgressAfter(std::chrono::milliseconds(-1));
+        progress->removeEventFilter(&watcher);
     }
 
     void choosesTheSoldColumnsIntoItsOwnSetting()
