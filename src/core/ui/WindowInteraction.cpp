@@ -131,8 +131,12 @@ void WindowInteraction::endProgress()
 
 void WindowInteraction::beginOpenEndedProgress(const QString& label, std::function<void()> cancel)
 {
-    if (m_progress)
-        m_progress->beginWait(label, std::move(cancel));
+    if (!m_progress)
+        return;
+    // "Mégse" is the one control that takes input meanwhile; it shows the plain pointer even when
+    // the step that waits set the busy cursor.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    m_progress->beginWait(label, std::move(cancel));
 }
 
 void WindowInteraction::keepResponsive()
@@ -144,8 +148,10 @@ void WindowInteraction::keepResponsive()
 
 void WindowInteraction::endOpenEndedProgress()
 {
-    if (m_progress)
-        m_progress->endWait();
+    if (!m_progress)
+        return;
+    m_progress->endWait();
+    QApplication::restoreOverrideCursor();
 }
 
 void WindowInteraction::setBusy(bool busy)

@@ -303,6 +303,9 @@ private Q_SLOTS:
         ShowWatcher watcher([&] {
             if (!progress->isModal() || progress->cancelButton->isHidden())
                 return;
+            // The busy cursor of the search does not cover "Mégse".
+            QVERIFY(QApplication::overrideCursor());
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
             shown.append(progress->statusLabel->text());
             if (cancel)
                 progress->cancelButton->click();
@@ -318,6 +321,7 @@ private Q_SLOTS:
         search->click();
         QCOMPARE(shown, QStringList{bq::ListInProgressText()});
         QVERIFY(!progress->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(DesktopProgramFixture::model(found).rowCount(), 400);
 
         cancel = true;
