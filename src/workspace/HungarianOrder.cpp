@@ -17,7 +17,8 @@ namespace bq {
 namespace {
 
 // The Hungarian collator at secondary strength: letter case does not order, accents only
-// between otherwise equal words. Opened once; the program sorts on one thread.
+// between otherwise equal words. Opened once and used by one thread at a time: a list is made on
+// one thread, and the sorter's threads work with copies of their own.
 UCollator* hungarianCollator()
 {
     static UCollator* const collator = [] {
