@@ -112,9 +112,30 @@ struct ElementInfo {
     QByteArrayView href; // without "#"
     bool hasHref = false;
     bool nil = false;
-    QByteArrayView typeNs;
+    QByteArrayView typeNs; // only for the names of the Base64 types
     QByteArrayView typeName;
     qsizetype arrayLength = -1; // from SOAP-ENC:arrayType, when it names one
+};
+
+// Whether namespace URIs met as views into a message are one of a few: a message names the same
+// declaration thousands of times, so the view's address answers most questions.
+class NamespaceMatch {
+public:
+    explicit NamespaceMatch(bool (*matches)(QByteArrayView uri)) : m_matches(matches) { }
+
+    bool contains(QByteArrayView uri)
+    {
+        if (uri.data() != m_last.data() || uri.size() != m_last.size()) {
+            m_last = uri;
+            m_lastMatches = m_matches(uri);
+        }
+        return m_lastMatches;
+    }
+
+private:
+    bool (*m_matches)(QByteArrayView uri);
+    QByteArrayView m_last;
+    bool m_lastMatches = false;
 };
 
 } // namespace
@@ -227,6 +248,7 @@ private:
 
     QByteArrayView m_xml;
     XmlNamespaceLog m_namespaces;
+    NamespaceMatch m_instanceNamespaces{&IsSchemaInstance};
     XmlScanner m_mainScanner;
     XmlScanner* m_scanner;
     bool m_rereading = false;
@@ -265,31 +287,35 @@ ElementInfo MessageReading::readInfo()
     ElementInfo info;
     for (const XmlScanner::Attribute& attribute : m_scanner->attributes()) {
         const QByteArrayView name = attribute.name;
-        const qsizetype colon = name.indexOf(':');
+        const qsizetype colon = ColonIn(name);
         if (colon < 0) {
-            if (name == "href") {
+            if (BytesAre(name, "href")) {
                 const QByteArrayView value = attributeValue(attribute);
                 info.hasHref = true;
                 info.href = value.startsWith('#') ? value.sliced(1) : value;
-            } else if (name == "id") {
+            } else if (BytesAre(name, "id")) {
                 info.id = attributeValue(attribute);
             }
             continue;
         }
         const QByteArrayView local = name.sliced(colon + 1);
-        if (local != "type" && local != "nil" && local != "null" && local != "arrayType")
+        if (!BytesAre(local, "type") && !BytesAre(local, "nil") && !BytesAre(local, "null")
+            && !BytesAre(local, "arrayType"))
             continue;
-        const QByteArrayView ns = m_scanner->namespaceOfPrefix(name.first(colon));
-        if (IsSchemaInstance(ns)) {
+        const QByteArrayView ns = attribute.namespaceUri;
+        if (m_instanceNamespaces.contains(ns)) {
             const QByteArrayView value = attributeValue(attribute);
-            if (local == "type") {
-                const qsizetype typeColon = value.indexOf(':');
-                info.typeNs = m_scanner->namespaceOfPrefix(typeColon < 0 ? QByteArrayView() : value.first(typeColon));
+            if (BytesAre(local, "type")) {
+                const qsizetype typeColon = ColonIn(value);
                 info.typeName = value.sliced(typeColon + 1);
-            } else if (local != "arrayType") {
-                info.nil = value == "true" || value == "1";
+                // Only the Base64 types are told apart by their namespace.
+                if (BytesAre(info.typeName, "base64Binary") || BytesAre(info.typeName, "base64"))
+                    info.typeNs
+                        = m_scanner->namespaceOfPrefix(typeColon < 0 ? QByteArrayView() : value.first(typeColon));
+            } else if (!BytesAre(local, "arrayType")) {
+                info.nil = BytesAre(value, "true") || BytesAre(value, "1");
             }
-        } else if (local == "arrayType" && ns == Bytes(SoapNamespaces::Encoding)) {
+        } else if (BytesAre(local, "arrayType") && ns == Bytes(SoapNamespaces::Encoding)) {
             // "NS2:item[20000]": room for the entries is made once.
             const QByteArrayView value = attributeValue(attribute);
             const qsizetype open = value.lastIndexOf('[');
@@ -770,11 +796,11 @@ bool MessageReading::readRecord(const WireType& type, void* record, int depth)
             return scanFailed();
         if (token != XmlScanner::Token::StartElement)
             continue;
-        const QLatin1StringView name(m_scanner->localName().data(), m_scanner->localName().size());
+        const QByteArrayView name = m_scanner->localName();
         const WireField* field = nullptr;
         for (qsizetype i = 0; i < fieldCount && !field; ++i) {
             const WireField& candidate = type.fields.at((expected + i) % fieldCount);
-            if (candidate.element == name) {
+            if (candidate.elementInUtf8 == name) {
                 field = &candidate;
                 expected = (expected + i + 1) % fieldCount;
             }

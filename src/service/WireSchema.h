@@ -28,7 +28,8 @@ struct WireType;
 // One field of a record, or one parameter of an operation. The accessors work on the record's
 // storage without knowing its C++ type.
 struct WireField {
-    QString element; // the element name on the wire
+    QString element;          // the element name on the wire
+    QByteArray elementInUtf8; // the same, as the reader meets it
     WireKind kind = WireKind::Int;
     const WireType* (*type)() = nullptr; // the record or array type; nullptr for scalars
     bool optional = false;               // written only when set; left unset when not received
@@ -105,6 +106,7 @@ template <auto Member> WireField Field(QString element)
 
     WireField field;
     field.element = std::move(element);
+    field.elementInUtf8 = field.element.toUtf8();
     field.optional = isOptional;
     if constexpr (std::is_same_v<Value, qint32>) {
         field.kind = WireKind::Int;

@@ -216,6 +216,58 @@ QByteArrayView DeclaredEncoding(QByteArrayView document)
     return valueEnd < 0 ? QByteArrayView() : declaration.sliced(p + 1, valueEnd - p - 1);
 }
 
+// What one pass over an attribute value finds: its closing quote (nullptr when there is none) and
+// the bytes that need a look.
+struct AttributeValueScan {
+    const char* end = nullptr;
+    bool lessThan = false;
+    bool references = false;
+    bool lineBreaksOrTabs = false;
+};
+
+enum AttributeByte : uchar { Ordinary, DoubleQuote, SingleQuote, LessThan, Ampersand, Whitespace };
+
+struct AttributeBytes {
+    std::array<uchar, 256> kind{};
+    constexpr AttributeBytes()
+    {
+        kind['"'] = DoubleQuote;
+        kind['\''] = SingleQuote;
+        kind['<'] = LessThan;
+        kind['&'] = Ampersand;
+        kind['\r'] = kind['\n'] = kind['\t'] = Whitespace;
+    }
+};
+constexpr AttributeBytes AttributeByteKinds;
+
+AttributeValueScan ScanAttributeValue(const char* p, const char* end, char quote)
+{
+    const uchar closing = quote == '"' ? DoubleQuote : SingleQuote;
+    AttributeValueScan scan;
+    for (; p < end; ++p) {
+        const uchar kind = AttributeByteKinds.kind[static_cast<uchar>(*p)];
+        if (kind == Ordinary)
+            continue;
+        if (kind == closing) {
+            scan.end = p;
+            return scan;
+        }
+        scan.lessThan = scan.lessThan || kind == LessThan;
+        scan.references = scan.references || kind == Ampersand;
+        scan.lineBreaksOrTabs = scan.lineBreaksOrTabs || kind == Whitespace;
+    }
+    return scan;
+}
+
+// The first eight bytes of a prefix as one number: most prefixes are compared with it alone.
+quint64 ShortPrefix(QByteArrayView prefix)
+{
+    quint64 number = 0;
+    if (!prefix.isEmpty())
+        std::memcpy(&number, prefix.data(), static_cast<size_t>(std::min<qsizetype>(prefix.size(), 8)));
+    return number;
+}
+
 } // namespace
 
 int XmlNamespaceLog::declare(int scope, QByteArrayView prefix, QByteArrayView uri)
@@ -230,8 +282,12 @@ QByteArrayView XmlNamespaceLog::lookup(int scope, QByteArrayView prefix, bool* f
                          + (prefix.isEmpty() ? 0 : static_cast<uchar>(prefix.back())))
         % m_remembered.size();
     Remembered& remembered = m_remembered[slot];
-    if (remembered.scope != scope || remembered.prefix != prefix) {
+    const quint64 shortPrefix = ShortPrefix(prefix);
+    const bool same = remembered.scope == scope && remembered.shortPrefix == shortPrefix
+        && remembered.prefix.size() == prefix.size() && (prefix.size() <= 8 || remembered.prefix == prefix);
+    if (!same) {
         remembered.scope = scope;
+        remembered.shortPrefix = shortPrefix;
         remembered.prefix = prefix.toByteArray();
         remembered.uri = walk(scope, prefix, &remembered.found);
     }
@@ -348,10 +404,11 @@ QString XmlScanner::position(const char* at) const
     return u"%1. sor, %2. oszlop"_s.arg(line).arg(column);
 }
 
-QByteArrayView XmlScanner::localName() const
+void XmlScanner::setName(QByteArrayView name)
 {
-    const qsizetype colon = m_name.indexOf(':');
-    return colon < 0 ? m_name : m_name.sliced(colon + 1);
+    m_name = name;
+    const qsizetype colon = ColonIn(name);
+    m_localName = colon < 0 ? name : name.sliced(colon + 1);
 }
 
 QByteArrayView XmlScanner::namespaceUri() const
@@ -494,8 +551,11 @@ XmlScanner::Token XmlScanner::readText()
     const bool references = std::memchr(begin, '&', length) != nullptr;
     if (references && !checkReferences(begin, end))
         return Token::Error;
-    if (const char* close = Find(begin, end, "]]>"))
-        return fail(close, u"„]]>” a szövegben"_s);
+    // "]]>" ends in ">", which texts hardly ever hold.
+    if (std::memchr(begin, '>', length)) {
+        if (const char* close = Find(begin, end, "]]>"))
+            return fail(close, u"„]]>” a szövegben"_s);
+    }
     m_text = QByteArrayView(begin, length);
     m_textCdata = false;
     m_textPlain = !references && std::memchr(begin, '\r', length) == nullptr;
@@ -513,7 +573,7 @@ XmlScanner::Token XmlScanner::readEndTag()
         return fail(start, u"hibás záró címke"_s);
     if (m_open.empty() || m_open.back().name != name)
         return fail(start, u"a(z) „%1” záró címke nem a megnyitott elemet zárja"_s.arg(QString::fromUtf8(name)));
-    m_name = name;
+    setName(name);
     m_scope = m_open.back().scopeOutside;
     m_open.pop_back();
     m_pos = p + 1;
@@ -536,7 +596,7 @@ XmlScanner::Token XmlScanner::readStartTag()
     const char* nameEnd = NameEnd(m_pos + 1, m_end);
     if (nameEnd == m_pos + 1)
         return fail(start, u"hibás nyitó címke"_s);
-    m_name = QByteArrayView(m_pos + 1, nameEnd - m_pos - 1);
+    setName(QByteArrayView(m_pos + 1, nameEnd - m_pos - 1));
     m_attributes.clear();
     const char* p = nameEnd;
     bool empty = false;
@@ -569,18 +629,16 @@ XmlScanner::Token XmlScanner::readStartTag()
             return fail(p, u"az attribútum értéke nincs idézőjelben"_s);
         const char quote = *p;
         const char* valueBegin = p + 1;
-        const char* valueEnd = static_cast<const char*>(std::memchr(valueBegin, quote, m_end - valueBegin));
-        if (!valueEnd)
+        const AttributeValueScan value = ScanAttributeValue(valueBegin, m_end, quote);
+        if (!value.end)
             return fail(p, u"lezáratlan attribútumérték"_s);
+        const char* valueEnd = value.end;
         const qsizetype valueLength = valueEnd - valueBegin;
-        if (std::memchr(valueBegin, '<', valueLength))
+        if (value.lessThan)
             return fail(valueBegin, u"„<” egy attribútum értékében"_s);
-        const bool references = std::memchr(valueBegin, '&', valueLength) != nullptr;
-        if (references && !checkReferences(valueBegin, valueEnd))
+        if (value.references && !checkReferences(valueBegin, valueEnd))
             return Token::Error;
-        bool plain = !references;
-        for (const char* v = valueBegin; plain && v < valueEnd; ++v)
-            plain = *v != '\r' && *v != '\n' && *v != '\t';
+        const bool plain = !value.references && !value.lineBreaksOrTabs;
         for (const Attribute& earlier : m_attributes) {
             if (earlier.name == attributeName)
                 return fail(afterSpace, u"ismétlődő attribútum: %1"_s.arg(QString::fromUtf8(attributeName)));
@@ -603,8 +661,8 @@ XmlScanner::Token XmlScanner::readStartTag()
 bool XmlScanner::declareNamespaces()
 {
     for (const Attribute& attribute : m_attributes) {
-        const bool isDefault = attribute.name == "xmlns";
-        if (!isDefault && !attribute.name.startsWith("xmlns:"))
+        const bool isDefault = BytesAre(attribute.name, "xmlns");
+        if (!isDefault && !BytesStartWith(attribute.name, "xmlns:"))
             continue;
         QByteArrayView uri = attribute.raw;
         if (!attribute.plain) {
@@ -615,20 +673,22 @@ bool XmlScanner::declareNamespaces()
         m_scope = m_namespaces.declare(m_scope, isDefault ? QByteArrayView() : attribute.name.sliced(6), uri);
     }
     const auto prefixOf = [](QByteArrayView name) {
-        const qsizetype colon = name.indexOf(':');
+        const qsizetype colon = ColonIn(name);
         return colon < 0 ? QByteArrayView() : name.first(colon);
     };
     bool bound = false;
-    m_namespaceUri = m_namespaces.lookup(m_scope, prefixOf(m_name), &bound);
+    const QByteArrayView elementPrefix
+        = m_localName.size() == m_name.size() ? QByteArrayView() : m_name.first(m_name.size() - m_localName.size() - 1);
+    m_namespaceUri = m_namespaces.lookup(m_scope, elementPrefix, &bound);
     if (!bound) {
-        fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(prefixOf(m_name))));
+        fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(elementPrefix)));
         return false;
     }
-    for (const Attribute& attribute : m_attributes) {
+    for (Attribute& attribute : m_attributes) {
         const QByteArrayView prefix = prefixOf(attribute.name);
-        if (prefix.isEmpty() || prefix == "xmlns")
+        if (prefix.isEmpty() || BytesAre(prefix, "xmlns"))
             continue;
-        m_namespaces.lookup(m_scope, prefix, &bound);
+        attribute.namespaceUri = m_namespaces.lookup(m_scope, prefix, &bound);
         if (!bound) {
             fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(prefix)));
             return false;

@@ -5,11 +5,32 @@
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <vector>
 
 namespace bq {
+
+// Whether `bytes` are the literal's: an inline comparison for the short names a reader checks
+// on every element.
+template <qsizetype N> bool BytesAre(QByteArrayView bytes, const char (&literal)[N])
+{
+    return bytes.size() == N - 1 && std::memcmp(bytes.data(), literal, N - 1) == 0;
+}
+// Where the first colon of a short name is, or -1.
+inline qsizetype ColonIn(QByteArrayView name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] == ':')
+            return i;
+    }
+    return -1;
+}
+template <qsizetype N> bool BytesStartWith(QByteArrayView bytes, const char (&literal)[N])
+{
+    return bytes.size() >= N - 1 && std::memcmp(bytes.data(), literal, N - 1) == 0;
+}
 
 // The namespace declarations met while reading one document, kept for as long as the document is
 // read: every declaration links to the one in scope before it, so a scope is one index and can be
@@ -33,6 +54,7 @@ private:
     // The last lookups: a message declares its namespaces once and names them thousands of times.
     struct Remembered {
         int scope = NoScope - 1;
+        quint64 shortPrefix = 0; // a prefix of up to eight bytes, as one number
         QByteArray prefix;
         QByteArrayView uri;
         bool found = false;
@@ -54,9 +76,10 @@ public:
     enum class Token { StartElement, EndElement, Text, End, Error };
 
     struct Attribute {
-        QByteArrayView name; // qualified
-        QByteArrayView raw;  // between the quotes, references not replaced
-        bool plain = true;   // no reference, nothing to normalise
+        QByteArrayView name;         // qualified
+        QByteArrayView raw;          // between the quotes, references not replaced
+        bool plain = true;           // no reference, nothing to normalise
+        QByteArrayView namespaceUri; // of a prefixed name; empty for an unprefixed one
     };
 
     // Reads the whole document. A document in another encoding than UTF-8 (by its byte-order mark
@@ -73,7 +96,7 @@ public:
 
     // The current start or end tag.
     QByteArrayView qualifiedName() const { return m_name; }
-    QByteArrayView localName() const;
+    QByteArrayView localName() const { return m_localName; }
     QByteArrayView namespaceUri() const; // of the current start tag
     const std::vector<Attribute>& attributes() const { return m_attributes; }
     // The namespace of a prefixed attribute or type name of the current start tag.
@@ -109,6 +132,7 @@ private:
     bool checkReferences(const char* begin, const char* end);
     bool declareNamespaces();
     QString position(const char* at) const;
+    void setName(QByteArrayView name);
 
     struct OpenElement {
         QByteArrayView name;
@@ -128,6 +152,7 @@ private:
 
     std::vector<OpenElement> m_open;
     QByteArrayView m_name;
+    QByteArrayView m_localName;
     QByteArrayView m_namespaceUri;
     std::vector<Attribute> m_attributes;
     qsizetype m_tagOffset = 0;
