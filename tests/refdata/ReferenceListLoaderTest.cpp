@@ -79,4 +79,20 @@ TEST_F(ReferenceListLoaderTest, ABadNumberStopsTheLoadWithAClearMessage)
     EXPECT_EQ(lists.PropertyDefinitionList.size(), 2) << "what was loaded before stays";
 }
 
+TEST_F(ReferenceListLoaderTest, NumbersReadInEveryFormTheFilesMayHold)
+{
+    write(files.categories, "1;0;A\r\n 2 ;1;B\r\n+3;1;C\r\n0004;1;D\r\n2147483647;1;E\r\n-6;1;F\r\n");
+    write(files.categoryProperties, "");
+    ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
+    QList<qint32> ids;
+    for (const bq::CategoryEntry& c : lists.CategoryList)
+        ids.append(c.id);
+    EXPECT_EQ(ids, (QList<qint32>{1, 2, 3, 4, 2147483647, -6}));
+
+    for (const QByteArray& bad : {QByteArray("2147483648"), QByteArray("-"), QByteArray("1 2"), QByteArray("")}) {
+        write(files.categories, "1;0;A\r\n" + bad + ";1;B\r\n");
+        EXPECT_FALSE(loader.loadCategoriesAndProperties().ok()) << bad.constData();
+    }
+}
+
 } // namespace
