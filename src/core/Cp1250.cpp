@@ -69,8 +69,16 @@ QString decode(QByteArrayView bytes)
 
 QByteArray encode(QStringView text, bool* lossless)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
+    QByteArray bytes;
+    appendEncoded(text, bytes, lossless);
+    return bytes;
+}
+
+void appendEncoded(QStringView text, QByteArray& bytes, bool* lossless)
+{
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    char* out = bytes.data() + at;
     bool all = true;
     for (const QChar c : text) {
         if (!encodeChar(c, out)) {
@@ -81,7 +89,6 @@ QByteArray encode(QStringView text, bool* lossless)
     }
     if (lossless)
         *lossless = all;
-    return bytes;
 }
 
 bool canEncode(QStringView text)

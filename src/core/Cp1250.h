@@ -11,6 +11,8 @@ namespace Cp1250 {
 QString decode(QByteArrayView bytes);
 // Encodes `text`; a character the code page cannot hold becomes "?" and clears *lossless.
 QByteArray encode(QStringView text, bool* lossless = nullptr);
+// The same, appended to `out`.
+void appendEncoded(QStringView text, QByteArray& out, bool* lossless = nullptr);
 bool canEncode(QStringView text);
 
 } // namespace Cp1250

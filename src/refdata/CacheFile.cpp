@@ -15,14 +15,15 @@ CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
 void CacheFileWriter::writeLine(const QString& line)
 {
     if (!m_utf8) {
+        const qsizetype lineStart = m_bytes.size();
         bool lossless = true;
-        QByteArray encoded = Cp1250::encode(line, &lossless);
+        Cp1250::appendEncoded(line, m_bytes, &lossless);
         if (lossless) {
-            m_bytes += encoded;
             m_bytes += "\r\n";
             return;
         }
         // Every line so far fitted the code page, so it reads back exactly.
+        m_bytes.truncate(lineStart);
         m_bytes = "\xEF\xBB\xBF" + Cp1250::decode(m_bytes).toUtf8();
         m_utf8 = true;
     }
