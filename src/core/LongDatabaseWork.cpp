@@ -51,7 +51,7 @@ private:
 } // namespace
 
 Status RunLongDatabaseWork(sqlite3* handle, UserInteraction& ui, const LongWorkTexts& texts,
-                           std::chrono::milliseconds quietFor, const std::function<Status()>& work)
+                           std::chrono::milliseconds quietFor, const std::function<Status()>& work, bool* cancelled)
 {
     std::atomic<bool> stop{false};
     const auto cancel = [&stop] { stop = true; };
@@ -74,9 +74,10 @@ Status RunLongDatabaseWork(sqlite3* handle, UserInteraction& ui, const LongWorkT
     if (shown)
         ui.endOpenEndedProgress();
     Status result = end.result();
-    if (!result && stop)
-        return Error{texts.cancelled};
-    return result;
+    const bool stopped = !result && stop;
+    if (cancelled)
+        *cancelled = stopped;
+    return stopped ? Status(Error{texts.cancelled}) : result;
 }
 
 } // namespace bq

@@ -25,7 +25,9 @@ struct LongWorkTexts {
 // steps, and the work then fails with the `cancelled` text. Work that ends within `quietFor` runs
 // as if it were called directly: nothing shows and no event is handled meanwhile. Nothing else
 // may use the connection until this returns, so whatever paints meanwhile must not read from it.
+// `cancelled`, when given, tells whether "Mégse" ended the work.
 Status RunLongDatabaseWork(sqlite3* handle, UserInteraction& ui, const LongWorkTexts& texts,
-                           std::chrono::milliseconds quietFor, const std::function<Status()>& work);
+                           std::chrono::milliseconds quietFor, const std::function<Status()>& work,
+                           bool* cancelled = nullptr);
 
 } // namespace bq

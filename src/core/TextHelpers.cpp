@@ -30,6 +30,47 @@ bool IsDigitsOnly(QStringView text)
     return true;
 }
 
+namespace {
+
+int codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+int codeOf(char c)
+{
+    return static_cast<uchar>(c);
+}
+
+template <typename View> std::optional<qint32> plainNumber(View text)
+{
+    const bool negative = !text.isEmpty() && codeOf(text.front()) == '-';
+    if (negative)
+        text = text.sliced(1);
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    qint32 value = 0;
+    for (const auto c : text) {
+        const int code = codeOf(c);
+        if (code < '0' || code > '9')
+            return std::nullopt;
+        value = value * 10 + (code - '0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::optional<qint32> PlainNumber(QStringView text)
+{
+    return plainNumber(text);
+}
+
+std::optional<qint32> PlainNumber(QByteArrayView text)
+{
+    return plainNumber(text);
+}
+
 QString Md5Hex(QByteArrayView bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());

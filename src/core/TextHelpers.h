@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace bq {
 
 // Splits at every `separator`; each separator ends a field, so empty fields between two
@@ -13,6 +15,12 @@ QStringList SplitFields(const QString& text, QChar separator);
 // True when `text` consists of the characters 0-9 alone (an empty text counts as digits only;
 // callers test for empty text first).
 bool IsDigitsOnly(QStringView text);
+
+// A whole number in the plain form the program and the service write ("-12", at most nine
+// digits, nothing around them), or nothing: the other forms are left to QString's rules. Large
+// answers and cache files hold hundreds of thousands of such numbers.
+std::optional<qint32> PlainNumber(QStringView text);
+std::optional<qint32> PlainNumber(QByteArrayView text);
 
 // The 32-character lower-case hexadecimal MD5 digest of `bytes`.
 QString Md5Hex(QByteArrayView bytes);

@@ -1,5 +1,6 @@
 #include "refdata/ReferenceListLoader.h"
 
+#include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
 #include "refdata/CategoryOrder.h"
 #include "refdata/ReferenceCacheFiles.h"
@@ -7,31 +8,11 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace bq {
 
 namespace {
-
-// A number in the plain form the cache files are written in ("-12"), or nothing: a refresh reads
-// a hundred thousand of them, and other forms go by QString's rules.
-std::optional<qint32> PlainNumber(QStringView text)
-{
-    const bool negative = !text.isEmpty() && text.front() == u'-';
-    if (negative)
-        text = text.sliced(1);
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    qint32 value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return negative ? -value : value;
-}
 
 // Reads the whole-number field `index` of `fields` (0 when the field is missing).
 class NumberReader {

@@ -1,5 +1,6 @@
 #include "service/SoapMessageReader.h"
 
+#include "core/TextHelpers.h"
 #include "service/MessageLimits.h"
 #include "service/SoapNamespaces.h"
 #include "service/XmlScanner.h"
@@ -49,26 +50,13 @@ bool IsAsciiSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A whole number in the plain form every sender uses ("-12"), or nothing: other forms are read
-// by QString's rules.
-std::optional<qint32> PlainNumber(QByteArrayView text)
+QByteArrayView TrimmedAscii(QByteArrayView text)
 {
     while (!text.isEmpty() && IsAsciiSpace(text.front()))
         text = text.sliced(1);
     while (!text.isEmpty() && IsAsciiSpace(text.back()))
         text.chop(1);
-    const bool negative = text.startsWith('-');
-    if (negative)
-        text = text.sliced(1);
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    qint32 value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
+    return text;
 }
 
 bool HasHighByte(QByteArrayView text)
@@ -749,7 +737,7 @@ bool MessageReading::readScalar(const ElementInfo& info, WireKind kind, QByteArr
         return false;
     const QByteArrayView text = collected.view();
     if (kind == WireKind::Int) {
-        if (const std::optional<qint32> number = PlainNumber(text)) {
+        if (const std::optional<qint32> number = PlainNumber(TrimmedAscii(text))) {
             *static_cast<qint32*>(storage) = *number;
             return true;
         }

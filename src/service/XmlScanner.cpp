@@ -677,8 +677,7 @@ bool XmlScanner::declareNamespaces()
         return colon < 0 ? QByteArrayView() : name.first(colon);
     };
     bool bound = false;
-    const QByteArrayView elementPrefix
-        = m_localName.size() == m_name.size() ? QByteArrayView() : m_name.first(m_name.size() - m_localName.size() - 1);
+    const QByteArrayView elementPrefix = prefixOf(m_name);
     m_namespaceUri = m_namespaces.lookup(m_scope, elementPrefix, &bound);
     if (!bound) {
         fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(elementPrefix)));

@@ -127,10 +127,13 @@ Result<QList<qint64>> PagedSqlModel::readKeysOf(const PagedQuery& query, UserInt
     const std::chrono::milliseconds quietFor = afterMs >= 0 ? std::chrono::milliseconds(afterMs) : ListProgressAfter;
     Result<QList<qint64>> keys = QList<qint64>();
     m_readingKeys = true;
-    const Status read = RunLongDatabaseWork(handle, *ui, {ListInProgressText(), ListCancelledText()}, quietFor, [&] {
-        keys = readKeys(handle, query);
-        return keys ? Status() : Status(keys.error());
-    });
+    const Status read = RunLongDatabaseWork(
+        handle, *ui, {ListInProgressText(), ListCancelledText()}, quietFor,
+        [&] {
+            keys = readKeys(handle, query);
+            return keys ? Status() : Status(keys.error());
+        },
+        &m_loadCancelled);
     m_readingKeys = false;
     if (!read)
         return read.error();
@@ -141,6 +144,7 @@ Status PagedSqlModel::loadWith(const PagedQuery& query, UserInteraction* ui)
 {
     if (m_readingKeys)
         return Error{ListInProgressText()};
+    m_loadCancelled = false;
     QList<qint64> keys;
     Status status;
     if (Result<QList<qint64>> read = readKeysOf(query, ui))

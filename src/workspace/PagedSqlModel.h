@@ -52,6 +52,9 @@ public:
     // Drops every row (the database is about to close, or a query failed).
     void clear();
     bool isLoaded() const { return m_loaded; }
+    // Whether the last load was cancelled with "Mégse" (the model shows empty, and the failure
+    // needs no message box).
+    bool loadCancelled() const { return m_loadCancelled; }
     // Whether a thread is reading the keys of a window's load (the connection is its alone).
     bool isReadingKeys() const { return m_readingKeys; }
     const PagedQuery& query() const { return m_query; }
@@ -96,6 +99,7 @@ private:
     bool m_editingEnabled = false;
     bool m_loaded = false;
     bool m_readingKeys = false;
+    bool m_loadCancelled = false;
     mutable QHash<int, QList<Row>> m_pages;
     mutable QList<int> m_pageUse; // least recently used first
 };

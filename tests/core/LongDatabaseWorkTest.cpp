@@ -61,9 +61,12 @@ TEST_F(LongDatabaseWorkTest, QuickWorkShowsNothingAndHandsItsResultBack)
     ASSERT_TRUE(
         bq::RunLongDatabaseWork(handle, ui, texts, milliseconds(60000), [&] { return count(5000, &counted); }).ok());
     EXPECT_EQ(counted, 5000);
-    const bq::Status failed = bq::RunLongDatabaseWork(handle, ui, texts, milliseconds(60000),
-                                                      [] { return bq::Status(bq::Error{u"nem sikerült"_s}); });
+    bool stoppedByCancel = true;
+    const bq::Status failed = bq::RunLongDatabaseWork(
+        handle, ui, texts, milliseconds(60000), [] { return bq::Status(bq::Error{u"nem sikerült"_s}); },
+        &stoppedByCancel);
     EXPECT_EQ(failed.errorText(), u"nem sikerült"_s);
+    EXPECT_FALSE(stoppedByCancel);
     EXPECT_TRUE(ui.progress().isEmpty());
 }
 
@@ -97,12 +100,17 @@ TEST_F(LongDatabaseWorkTest, TheProgressWindowShowsWhenTheWorkOutlastsTheQuietTi
 TEST_F(LongDatabaseWorkTest, CancellingStopsTheStatementAndLeavesTheConnectionAsItWas)
 {
     ui.setCancelOpenEndedProgress(true);
-    const bq::Status cancelled = bq::RunLongDatabaseWork(handle, ui, texts, milliseconds(0), [&] {
-        bq::SqliteStatement rows(handle, QString::fromLatin1(EndlessCount));
-        (void)rows.next();
-        return rows.status();
-    });
+    bool stoppedByCancel = false;
+    const bq::Status cancelled = bq::RunLongDatabaseWork(
+        handle, ui, texts, milliseconds(0),
+        [&] {
+            bq::SqliteStatement rows(handle, QString::fromLatin1(EndlessCount));
+            (void)rows.next();
+            return rows.status();
+        },
+        &stoppedByCancel);
     EXPECT_EQ(cancelled.errorText(), texts.cancelled);
+    EXPECT_TRUE(stoppedByCancel);
     EXPECT_EQ(progressKinds(), (QList<Kind>{Kind::Begin, Kind::End}));
 
     qint64 counted = 0;

@@ -155,10 +155,12 @@ TEST_F(ListingListModelTest, AWindowsListIsReadBesideTheProgressWindowAndCanBeCa
     EXPECT_EQ(model.load(query, ui).errorText(), bq::ListCancelledText());
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.isLoaded());
+    EXPECT_TRUE(model.loadCancelled());
 
     ui.setCancelOpenEndedProgress(false);
     ASSERT_TRUE(model.load(query, ui).ok());
     EXPECT_EQ(model.keys(), directKeys);
+    EXPECT_FALSE(model.loadCancelled());
     bq::SetListProgressAfter(std::chrono::milliseconds(-1));
 }
 

@@ -133,10 +133,9 @@ bool ListingDisplays::refreshList()
         bq::ListingListQuery(m_tab, search, bq::HungarianOrderClause(m_sort.takeOrder())), m_state.ui);
     m_state.ui.setBusy(false);
     m_refreshing = false;
-    m_listCancelled = loaded.errorText() == bq::ListCancelledText();
     if (!loaded) {
         // The mark stays set, so the next refresh runs the query again. "Mégse" needs no box.
-        if (m_state.databases.listings().isOpen() && !m_listCancelled)
+        if (m_state.databases.listings().isOpen() && !target->gridModel().loadCancelled())
             m_state.ui.error(loaded.errorText());
         return false;
     }

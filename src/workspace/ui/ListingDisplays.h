@@ -50,8 +50,6 @@ public:
 
     // Queries the list of the current tab in the current display when its mark is set.
     bool refreshList();
-    // Whether the last list queried was cancelled with "Mégse" (it shows empty).
-    bool listCancelled() const { return m_listCancelled; }
     void markForRefresh(int display, int tab) { m_marks[display][tab] = true; }
     void markDisplay(int display);
     void markAll();
@@ -98,7 +96,6 @@ private:
     int m_tab = 0;
     bool m_searchMode = false;
     bool m_refreshing = false;
-    bool m_listCancelled = false;
     bq::SqlCondition m_searchCondition;
     bq::SortState m_sort;
 };

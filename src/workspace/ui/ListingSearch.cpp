@@ -63,9 +63,8 @@ void ListingSearch::searchListings(const QString& text)
     m_fullListButton.show();
     m_frame.wholeDatabaseButton->show();
     Q_EMIT searchModeChanged();
-    Q_EMIT statusChanged(m_displays.listCancelled()
-                             ? bq::ListCancelledText()
-                             : bq::SearchHitsText(m_displays.activeGrid()->gridModel().rowCount()));
+    const bq::PagedSqlModel& found = m_displays.activeGrid()->gridModel();
+    Q_EMIT statusChanged(found.loadCancelled() ? bq::ListCancelledText() : bq::SearchHitsText(found.rowCount()));
 }
 
 void ListingSearch::searchSold(const QString& text)

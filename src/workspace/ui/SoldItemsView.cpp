@@ -6,7 +6,6 @@
 #include "core/UserInteraction.h"
 #include "workspace/ColumnCaptions.h"
 #include "workspace/HungarianOrder.h"
-#include "workspace/StatusTexts.h"
 #include "workspace/ui/ChoiceDelegate.h"
 #include "workspace/ui/DataGrid.h"
 #include "workspace/ui/GridModel.h"
@@ -57,7 +56,7 @@ void SoldItemsView::reload()
     }
     const bq::Status loaded
         = grid->gridModel().load(bq::SoldListQuery(m_search, bq::HungarianOrderClause(m_sort.order())), m_state.ui);
-    if (!loaded && loaded.errorText() != bq::ListCancelledText())
+    if (!loaded && !grid->gridModel().loadCancelled())
         m_state.ui.error(loaded.errorText());
     applyCaptions();
     grid->focusFirstRow();
