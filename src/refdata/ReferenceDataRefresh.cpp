@@ -6,6 +6,7 @@
 #include "refdata/CacheFile.h"
 #include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
+#include "service/MarlioCallBatch.h"
 #include "service/MarlioServerPort.h"
 
 #include <QFile>
@@ -57,31 +58,35 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         m_lists.ServerToolVersion = serviceVersions.qor_version;
     }
 
+    Downloads downloads;
+    downloads.categoriesDue = refreshCategories;
+    // Countries and regions are fetched again when the cache is missing or older than the service's data.
+    downloads.countriesDue = checkCountriesRegions && cacheIsStale(m_files.countries, serviceVersions.countries);
+    downloads.regionsDue = checkCountriesRegions && cacheIsStale(m_files.regions, serviceVersions.regions);
     if (refreshCategories) {
         m_lists.CategoryList.clear();
         m_lists.ParentIdList.clear();
         m_lists.reindex();
-        if (Status done = downloadCategoryFiles(); !done)
+    }
+    fetch(downloads);
+
+    if (refreshCategories) {
+        if (Status done = writeCategoryFiles(downloads); !done)
             return done;
     }
-
     ReferenceListLoader loader(m_files, m_lists);
     if (loadLists) {
         if (Status loaded = loader.loadCategoriesAndProperties(); !loaded)
             return loaded;
     }
-    if (checkCountriesRegions) {
-        if (Status done
-            = downloadNumberedNames(m_files.countries, serviceVersions.countries, &MarlioServerPort::getcountries);
-            !done)
+    if (downloads.countriesDue) {
+        if (Status done = writeNumberedNames(m_files.countries, downloads.countriesFetched, downloads.countries); !done)
             return done;
     }
     if (Status loaded = loader.loadCountries(); !loaded)
         return loaded;
-    if (checkCountriesRegions) {
-        if (Status done
-            = downloadNumberedNames(m_files.regions, serviceVersions.regions, &MarlioServerPort::getregions);
-            !done)
+    if (downloads.regionsDue) {
+        if (Status done = writeNumberedNames(m_files.regions, downloads.regionsFetched, downloads.regions); !done)
             return done;
     }
     if (loadLists) {
@@ -95,20 +100,32 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     return {};
 }
 
-// The four category files describe one tree: both answers are fetched and checked before any file
-// changes, and the files are replaced together, so a failure keeps the previous set whole.
-Status ReferenceDataRefresh::downloadCategoryFiles()
+void ReferenceDataRefresh::fetch(Downloads& downloads)
 {
-    Result<CatSpecPropertiesAnswer> propertyAnswer = m_port.getcatspecproperties(1);
-    if (!propertyAnswer)
-        return propertyAnswer.error();
-    Result<CategoriesAnswer> categoryAnswer = m_port.getcategories(1);
-    if (!categoryAnswer)
-        return categoryAnswer.error();
+    MarlioCallBatch batch(m_port);
+    if (downloads.categoriesDue) {
+        batch.getcatspecproperties(1, downloads.properties, downloads.propertiesFetched);
+        batch.getcategories(1, downloads.categories, downloads.categoriesFetched);
+    }
+    if (downloads.countriesDue)
+        batch.getcountries(0, downloads.countries, downloads.countriesFetched);
+    if (downloads.regionsDue)
+        batch.getregions(0, downloads.regions, downloads.regionsFetched);
+    batch.send();
+}
+
+// The four category files describe one tree: both answers are checked before any file changes,
+// and the files are replaced together, so a failure keeps the previous set whole.
+Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
+{
+    if (!downloads.propertiesFetched)
+        return downloads.propertiesFetched;
+    if (!downloads.categoriesFetched)
+        return downloads.categoriesFetched;
 
     CacheFileWriter properties(m_files.properties);
     CacheFileWriter options(m_files.options);
-    for (const catspecpropresult& property : propertyAnswer->data) {
+    for (const catspecpropresult& property : downloads.properties.data) {
         properties.writeLine(QString::number(property.csp_id) + u';' + QuoteCacheText(property.cspd_desc) + u';'
                              + QString::number(property.csp_type) + u';' + QString::number(property.csp_feature));
         if (property.csp_type != 1)
@@ -120,7 +137,7 @@ Status ReferenceDataRefresh::downloadCategoryFiles()
     CacheFileWriter categories(m_files.categories);
     CacheFileWriter categoryProperties(m_files.categoryProperties);
     bool anyCategory = false;
-    for (const categoryresult& category : categoryAnswer->data) {
+    for (const categoryresult& category : downloads.categories.data) {
         if (category.category_description.isEmpty())
             continue;
         anyCategory = true;
@@ -148,16 +165,13 @@ Status ReferenceDataRefresh::downloadCategoryFiles()
     return {};
 }
 
-Status ReferenceDataRefresh::downloadNumberedNames(const QString& path, const QString& versionStamp,
-                                                   Result<ItemListAnswer> (MarlioServerPort::*fetch)(qint32))
+Status ReferenceDataRefresh::writeNumberedNames(const QString& path, const Status& fetched,
+                                                const ItemListAnswer& answer)
 {
-    if (!cacheIsStale(path, versionStamp))
-        return {};
-    Result<ItemListAnswer> answer = (m_port.*fetch)(0);
-    if (!answer)
-        return answer.error();
+    if (!fetched)
+        return fetched;
     CacheFileWriter file(path);
-    for (const item& entry : answer->data)
+    for (const item& entry : answer.data)
         file.writeLine(QString::number(entry.id) + u';' + entry.name_);
     return written(file.commit(), path);
 }

@@ -36,10 +36,25 @@ public:
     const ReferenceCacheFiles& files() const { return m_files; }
 
 private:
-    Status downloadCategoryFiles();
-    // Countries or regions: fetched again when the cache is missing or older than the service's data.
-    Status downloadNumberedNames(const QString& path, const QString& versionStamp,
-                                 Result<ItemListAnswer> (MarlioServerPort::*fetch)(qint32));
+    // The answers of one refresh; a list that is not due is not asked for.
+    struct Downloads {
+        bool categoriesDue = false;
+        bool countriesDue = false;
+        bool regionsDue = false;
+        CatSpecPropertiesAnswer properties;
+        Status propertiesFetched;
+        CategoriesAnswer categories;
+        Status categoriesFetched;
+        ItemListAnswer countries;
+        Status countriesFetched;
+        ItemListAnswer regions;
+        Status regionsFetched;
+    };
+
+    // Asks for every list that is due at once.
+    void fetch(Downloads& downloads);
+    Status writeCategoryFiles(const Downloads& downloads);
+    Status writeNumberedNames(const QString& path, const Status& fetched, const ItemListAnswer& answer);
 
     ReferenceCacheFiles m_files;
     SettingsFile& m_settings;

@@ -34,6 +34,13 @@ Status MarlioServerPort::call(const WireOperation& operation, const void* params
     return m_connection.call(operation, params, answer, DeliveryOf(operation.name));
 }
 
+void MarlioServerPort::callTogether(std::span<SoapConnection::BatchCall> calls)
+{
+    for (SoapConnection::BatchCall& call : calls)
+        call.delivery = DeliveryOf(call.operation->name);
+    m_connection.callTogether(calls);
+}
+
 template <typename Answer, typename Params>
 Result<Answer> MarlioServerPort::invoke(QLatin1StringView operationName, const Params& params,
                                         SoapConnection::CallTrace* trace)

@@ -59,6 +59,9 @@ public:
     // callers that work from the table, such as the command line).
     Status call(const WireOperation& operation, const void* params, void* answer);
 
+    // Several calls of the table sent together (see SoapConnection::callTogether).
+    void callTogether(std::span<SoapConnection::BatchCall> calls);
+
     static SoapConnection::Delivery DeliveryOf(const QString& operationName);
 
 private:

@@ -9,10 +9,14 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
+#include <span>
 
 class QNetworkRequest;
 
 namespace bq {
+
+class HttpExchange;
 
 // One client connection to the marketplace service. On its first call it reads the service
 // description from the service host and posts every call to the endpoint named there. Calls
@@ -48,23 +52,32 @@ public:
     Status call(const WireOperation& operation, const void* params, void* answer,
                 Delivery delivery = Delivery::Resendable, CallTrace* trace = nullptr);
 
+    // One call of several sent together; `status` is its outcome, as call() would return it.
+    struct BatchCall {
+        const WireOperation* operation = nullptr;
+        const void* params = nullptr;
+        void* answer = nullptr;
+        Delivery delivery = Delivery::Resendable;
+        Status status;
+    };
+    // Sends all the calls at once and waits for every answer. Each answer is read on a worker
+    // thread as soon as it is in, while the others are still arriving. A call whose exchange
+    // fails (no connection, time-out, "Mégse") ends the calls after it with its error.
+    void callTogether(std::span<BatchCall> calls);
+
     // The SOAPAction header value of an operation: namespace URI, "/", name, in double quotes.
     static QByteArray SoapAction(const QString& namespaceUri, const QString& operationName);
 
 private:
-    struct HttpAnswer {
-        int status = 0;
-        QString reason;
-        QByteArray body;
-    };
-
     // A call may take this many receive time-outs in all: room for a large answer on a slow
     // line, and a bound on a server that trickles.
     static constexpr int CallDeadlineFactor = 3;
 
     Result<QUrl> endpoint();
-    Result<HttpAnswer> exchange(QNetworkRequest request, const QByteArray* postBody,
-                                Delivery delivery = Delivery::Resendable, bool* handedOver = nullptr);
+    std::unique_ptr<HttpExchange> startExchange(QNetworkRequest request, const QByteArray* postBody,
+                                                Delivery delivery = Delivery::Resendable);
+    std::unique_ptr<HttpExchange> startCall(const QUrl& url, const WireOperation& operation, const void* params,
+                                            Delivery delivery);
 
     ServiceConfig m_config;
     std::chrono::milliseconds m_receiveTimeout;

@@ -94,6 +94,22 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
     }
 }
 
+TEST_F(ReferenceDataRefreshTest, AFailedCountryCallKeepsTheCountryFileAndIsReported)
+{
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
+    const bq::ReferenceCacheFiles& files = refresh.files();
+    ASSERT_TRUE(QFile::remove(files.countries)); // a missing file is fetched again
+    const QByteArray regions = bytesOf(files.regions);
+
+    ASSERT_TRUE(s_sim->injectFaults(u"getcountries:fault"_s));
+    const bq::Status failed = refresh.RefreshReferenceData(true, true, true);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.errorText().contains(u"Szimulált szolgáltatáshiba"_s)) << failed.errorText().toStdString();
+    EXPECT_FALSE(QFile::exists(files.countries));
+    EXPECT_EQ(bytesOf(files.regions), regions);
+    EXPECT_FALSE(lists.CategoryList.isEmpty()) << "the categories came through and are loaded";
+}
+
 TEST_F(ReferenceDataRefreshTest, LoginFormOnlyFetchesTheVersionAndReloadsCountries)
 {
     ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());

@@ -3,6 +3,7 @@
 #include "service/MessageLimits.h"
 #include "service/ServiceDescription.h"
 #include "service/ServiceWait.h"
+#include "support/CancellingWaitObserver.h"
 #include "support/CannedHttpServer.h"
 #include "support/SimTestSuite.h"
 #include "support/TestCertificate.h"
@@ -67,31 +68,9 @@ TEST_F(InjectedFaults, ReceiveTimeOutEndsAWaitingCallButNotASlowOne)
     EXPECT_TRUE(Versions(std::chrono::seconds(5)).ok());
 }
 
-// Stands for the progress window: takes input once the wait has lasted `pressAfter`, then
-// presses "Mégse".
-class CancellingObserver final : public bq::ServiceWaitObserver {
-public:
-    void waitStarted(std::function<void()> cancel) override
-    {
-        ++started;
-        QTimer::singleShot(50, [this, cancel] {
-            m_takesInput = true;
-            cancel();
-        });
-    }
-    void waitEnded() override { ++ended; }
-    bool takesInput() const override { return m_takesInput; }
-
-    int started = 0;
-    int ended = 0;
-
-private:
-    bool m_takesInput = false;
-};
-
 TEST_F(InjectedFaults, CancelEndsAWaitingCallAtOnceWithItsOwnText)
 {
-    CancellingObserver observer;
+    CancellingWaitObserver observer;
     bq::SetServiceWaitObserver(&observer);
     ASSERT_TRUE(s_sim->injectFaults(u"getversions:timeout"_s));
     QElapsedTimer clock;
