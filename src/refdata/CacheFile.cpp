@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <charconv>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace bq {
@@ -14,21 +17,52 @@ CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
 
 void CacheFileWriter::writeLine(const QString& line)
 {
+    appendText(line);
+    m_bytes += "\r\n";
+}
+
+void CacheFileWriter::writeNumbers(std::initializer_list<qint32> numbers)
+{
+    appendNumbers(numbers);
+    m_bytes += "\r\n";
+}
+
+void CacheFileWriter::writeNumbersAndText(std::initializer_list<qint32> numbers, QStringView text)
+{
+    appendNumbers(numbers);
+    m_bytes += ';';
+    appendText(text);
+    m_bytes += "\r\n";
+}
+
+// Digits and "-" are the same bytes in Windows-1250 and in UTF-8.
+void CacheFileWriter::appendNumbers(std::initializer_list<qint32> numbers)
+{
+    bool first = true;
+    for (const qint32 number : numbers) {
+        if (!first)
+            m_bytes += ';';
+        first = false;
+        char digits[12];
+        const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
+        m_bytes.append(digits, end.ptr - digits);
+    }
+}
+
+void CacheFileWriter::appendText(QStringView text)
+{
     if (!m_utf8) {
-        const qsizetype lineStart = m_bytes.size();
+        const qsizetype textStart = m_bytes.size();
         bool lossless = true;
-        Cp1250::appendEncoded(line, m_bytes, &lossless);
-        if (lossless) {
-            m_bytes += "\r\n";
+        Cp1250::appendEncoded(text, m_bytes, &lossless);
+        if (lossless)
             return;
-        }
-        // Every line so far fitted the code page, so it reads back exactly.
-        m_bytes.truncate(lineStart);
+        // Everything before this text fitted the code page, so it reads back exactly.
+        m_bytes.truncate(textStart);
         m_bytes = "\xEF\xBB\xBF" + Cp1250::decode(m_bytes).toUtf8();
         m_utf8 = true;
     }
-    m_bytes += line.toUtf8();
-    m_bytes += "\r\n";
+    m_bytes += text.toUtf8();
 }
 
 bool CacheFileWriter::prepare()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 namespace bq {
@@ -17,6 +18,10 @@ public:
     // Encodes the line as it comes: Windows-1250 while every character fits, otherwise the whole
     // file becomes UTF-8 with a byte-order mark.
     void writeLine(const QString& line);
+    // A line of whole numbers joined by ";", with the same bytes as writeLine of that text.
+    void writeNumbers(std::initializer_list<qint32> numbers);
+    // The numbers as above, then ";" and `text`.
+    void writeNumbersAndText(std::initializer_list<qint32> numbers, QStringView text);
     // Writes what was written so far beside the final name without putting it in place; false
     // when it could not be written. Files that must change together are all prepared first,
     // then all committed.
@@ -25,6 +30,9 @@ public:
     bool commit();
 
 private:
+    void appendNumbers(std::initializer_list<qint32> numbers);
+    void appendText(QStringView text);
+
     QString m_path;
     QByteArray m_bytes;
     bool m_utf8 = false;

@@ -131,8 +131,7 @@ Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
         if (property.csp_type != 1)
             continue;
         for (const val_desc& option : property.val_desc)
-            options.writeLine(QString::number(property.csp_id) + u';' + QString::number(option.option_id) + u';'
-                              + QuoteCacheText(option.option_name));
+            options.writeNumbersAndText({property.csp_id, option.option_id}, QuoteCacheText(option.option_name));
     }
     CacheFileWriter categories(m_files.categories);
     CacheFileWriter categoryProperties(m_files.categoryProperties);
@@ -141,11 +140,10 @@ Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
         if (category.category_description.isEmpty())
             continue;
         anyCategory = true;
-        categories.writeLine(QString::number(category.category_id) + u';' + QString::number(category.category_parent_id)
-                             + u';' + category.category_description);
+        categories.writeNumbersAndText({category.category_id, category.category_parent_id},
+                                       category.category_description);
         for (const csp_ids& property : category.csp_ids)
-            categoryProperties.writeLine(QString::number(category.category_id) + u';'
-                                         + QString::number(property.csp_id));
+            categoryProperties.writeNumbers({category.category_id, property.csp_id});
     }
     if (!anyCategory)
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
@@ -172,7 +170,7 @@ Status ReferenceDataRefresh::writeNumberedNames(const QString& path, const Statu
         return fetched;
     CacheFileWriter file(path);
     for (const item& entry : answer.data)
-        file.writeLine(QString::number(entry.id) + u';' + entry.name_);
+        file.writeNumbersAndText({entry.id}, entry.name_);
     return written(file.commit(), path);
 }
 

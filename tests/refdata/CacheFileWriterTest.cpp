@@ -25,6 +25,37 @@ QByteArray Written(const QStringList& lines)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read");
 }
 
+// The same lines, each written as its leading whole numbers and the text after them.
+QByteArray WrittenAsFields(const QStringList& lines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cache.csv"_s);
+    bq::CacheFileWriter writer(path);
+    for (const QString& line : lines) {
+        QList<qint32> numbers;
+        qsizetype textStart = 0;
+        for (const QStringView field : QStringView(line).split(u';')) {
+            bool isNumber = false;
+            const qint32 number = field.toInt(&isNumber);
+            if (!isNumber)
+                break;
+            numbers.append(number);
+            textStart += field.size() + 1;
+        }
+        const auto first = [&](qsizetype k) { return numbers.value(k); };
+        if (textStart > line.size()) // numbers only
+            numbers.size() == 1 ? writer.writeNumbers({first(0)}) : writer.writeNumbers({first(0), first(1)});
+        else if (numbers.size() == 1)
+            writer.writeNumbersAndText({first(0)}, QStringView(line).sliced(textStart));
+        else
+            writer.writeNumbersAndText({first(0), first(1)}, QStringView(line).sliced(textStart));
+    }
+    if (!writer.commit())
+        return "not written";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read");
+}
+
 TEST(CacheFileWriter, BytesAreThoseOfTheWholeTextEncodedAtOnce)
 {
     const QList<QStringList> files = {
@@ -32,12 +63,14 @@ TEST(CacheFileWriter, BytesAreThoseOfTheWholeTextEncodedAtOnce)
         {u"1;Antikvitás"_s, u"2;'Győr–Sopron €'"_s},
         {u"1;ascii"_s, u"2;Kőszeg"_s, u"3;日本 😀"_s, u"4;után ő"_s},
         {u"1;Ω first"_s, u"2;Pécs"_s},
+        {u"1003;9"_s, u"-5;0;név"_s, u"7;"_s, u"2147483647;-2147483648;'ő''s'"_s, u"8;日本"_s, u"9;10"_s},
     };
     for (const QStringList& lines : files) {
         QString text;
         for (const QString& line : lines)
             text += line + u"\r\n"_s;
         EXPECT_EQ(Written(lines), bq::EncodeTextFileBytes(text)) << text.toStdString();
+        EXPECT_EQ(WrittenAsFields(lines), bq::EncodeTextFileBytes(text)) << text.toStdString();
     }
 }
 
