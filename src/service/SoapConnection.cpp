@@ -10,6 +10,7 @@
 
 #include <future>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -100,12 +101,18 @@ void SoapConnection::callTogether(std::span<BatchCall> calls)
             calls[i].status = *failure;
             continue;
         }
-        reads[i] = std::async(
-            std::launch::async,
-            [url = *url, operation = calls[i].operation, answer = calls[i].answer, http = std::move(http).value()] {
-                CallTrace trace;
-                return ReadAnswer(url, *operation, http, answer, trace);
-            });
+        auto read
+            = [url = *url, operation = calls[i].operation, answer = calls[i].answer, http = std::move(http).value()] {
+                  CallTrace trace;
+                  return ReadAnswer(url, *operation, http, answer, trace);
+              };
+        // Handed over as a copy (the body is shared, not copied), so that `read` is still whole
+        // when no thread can be had.
+        try {
+            reads[i] = std::async(std::launch::async, read);
+        } catch (const std::system_error&) {
+            reads[i] = std::async(std::launch::deferred, std::move(read)); // no thread to be had: read on get()
+        }
     }
     for (size_t i = 0; i < calls.size(); ++i) {
         if (reads[i].valid())
