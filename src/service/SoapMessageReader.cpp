@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -66,6 +67,22 @@ bool HasHighByte(QByteArrayView text)
             return true;
     }
     return false;
+}
+
+// How many attribute values in `xml` begin with "#" (as references do), counting up to `limit`.
+qsizetype ReferenceCount(QByteArrayView xml, qsizetype limit)
+{
+    qsizetype count = 0;
+    const char* const begin = xml.data();
+    const char* const end = begin + xml.size();
+    for (const char* at = begin; count < limit && at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '#', static_cast<size_t>(end - at)));
+        if (!at)
+            break;
+        if (at > begin && (at[-1] == '"' || at[-1] == '\''))
+            ++count;
+    }
+    return count;
 }
 
 // The text of an element, in one view when it came in one piece.
@@ -202,6 +219,7 @@ private:
 
     QByteArrayView attributeValue(const XmlScanner::Attribute& attribute);
     ElementInfo readInfo();
+    void reserveForReferences();
     int elementIndex(QByteArrayView id);
     int pointer(void* address);
     void* address(int pointer) const { return m_pointers[static_cast<size_t>(pointer)]; }
@@ -345,6 +363,18 @@ int MessageReading::elementIndex(QByteArrayView id)
     return *known;
 }
 
+// A reference is written href="#id": the tables get room for as many as the message seems to
+// hold at once. Grown one doubling at a time instead, they would leave each smaller copy behind:
+// for a message of many references, megabytes of memory that nothing uses again.
+void MessageReading::reserveForReferences()
+{
+    const auto references = static_cast<size_t>(ReferenceCount(m_xml, MessageLimits::MaxElements));
+    m_slots.reserve(references);
+    m_elements.reserve(references);
+    m_values.reserve(references);
+    m_pointers.reserve(2 * references);
+}
+
 int MessageReading::pointer(void* address)
 {
     m_pointers.push_back(address);
@@ -369,6 +399,7 @@ bool MessageReading::charge(qint64 bytes, qint64 values, int container)
 
 Result<SoapBody, SoapReadError> MessageReading::run(const SoapMessageReader::ChooseDestination& choose)
 {
+    reserveForReferences();
     SoapBody body;
     bool bodyFound = false;
     if (next() == XmlScanner::Token::StartElement) {
