@@ -73,6 +73,9 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     if (refreshCategories) {
         if (Status done = writeCategoryFiles(downloads); !done)
             return done;
+        // Let go before the lists are loaded, which then reuse the memory.
+        downloads.properties = {};
+        downloads.categories = {};
     }
     ReferenceListLoader loader(m_files, m_lists);
     if (loadLists) {
