@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -158,44 +159,66 @@ public:
     Result<SoapBody, SoapReadError> run(const SoapMessageReader::ChooseDestination& choose);
 
 private:
+    // The three tables below hold an entry per reference of a message, which may be hundreds of
+    // thousands: their members are ordered to leave no padding, and sizes are 32 bits where the
+    // message bounds keep them below that.
+
+    // A view into the message (or into a value kept while it is read) in 12 bytes.
+    class ShortView {
+    public:
+        ShortView() = default;
+        ShortView(QByteArrayView view) : m_data(view.data()), m_size(static_cast<qint32>(view.size())) { }
+        QByteArrayView view() const { return {m_data, m_size}; }
+
+    private:
+        const char* m_data = nullptr;
+        qint32 m_size = 0;
+    };
+
     // A place waiting for a multi-reference value: a field of a record (set when the value is
     // not nil) or a storage of its own (a list entry).
     struct Slot {
-        int pointer;              // the record, or the storage
-        const WireField* field;   // nullptr: `pointer` is the storage
-        WireKind kind;            // of the value expected
-        const WireType* type;     // records and arrays
-        QByteArrayView fieldName; // for error texts
-        int depth;                // nesting of the value's content
-        int container;            // the value whose storage holds the slot, -1: the body's record
-        int target;               // the identified element referred to
-        int nextWaiting = -1;     // the next slot waiting for the same element
-        int nextCopy = -1;        // the next slot that gets a copy of the same value
+        int pointer;            // the record, or the storage
+        const WireField* field; // nullptr: `pointer` is the storage
+        WireKind kind;          // of the value expected
+        const WireType* type;   // records and arrays
+        int depth;              // nesting of the value's content
+        int container;          // the value whose storage holds the slot, -1: the body's record
+        int target;             // the identified element referred to
+        int nextWaiting = -1;   // the next slot waiting for the same element
+        int nextCopy = -1;      // the next slot that gets a copy of the same value
+
+        // For error texts: a field's element is the one its name was matched against.
+        QByteArrayView fieldName() const { return field ? QByteArrayView(field->elementInUtf8) : QByteArrayView(); }
     };
     // One decoded multi-reference value and the places that get a copy of it.
     struct Value {
-        int element;
-        WireKind kind;
         const WireType* type;
+        int element;
         int storage; // -1: nil
         int container;
         int nextOfElement = -1; // another reading of the same element as another type
-        qint64 bytes = 0;       // what it produced, with everything placed inside it
-        qint64 values = 0;
-        int firstCopy = -1; // the slots that get a copy, linked through Slot::nextCopy
+        int firstCopy = -1;     // the slots that get a copy, linked through Slot::nextCopy
+        qint32 bytes = 0;       // what it produced, with everything placed inside it
+        qint32 values = 0;
+        WireKind kind;
     };
+    // Within the bounds of a message, so that a value's share fits in 32 bits.
+    static_assert(MessageLimits::MaxDecodedBytes <= std::numeric_limits<qint32>::max()
+                  && MessageLimits::MaxDecodedValues <= std::numeric_limits<qint32>::max());
     // An element with an id, and the slots waiting for it to be met.
     struct Identified {
-        QByteArrayView id;
-        bool seen = false;
-        qsizetype offset = 0;
+        ShortView id;
+        ShortView href;
+        qint32 offset = 0; // into the message as read, which is at most three times its bound
         int scope = XmlNamespaceLog::NoScope;
-        bool isReference = false; // carries an href of its own
-        QByteArrayView href;
         int firstWaiting = -1; // the slots waiting for it, linked through Slot::nextWaiting
         int lastWaiting = -1;
         int firstValue = -1;
+        bool seen = false;
+        bool isReference = false; // carries an href of its own
     };
+    static_assert(3 * MessageLimits::MaxBodyBytes <= std::numeric_limits<qint32>::max());
 
     XmlScanner::Token next() { return m_scanner->next(); }
 
@@ -391,8 +414,9 @@ bool MessageReading::charge(qint64 bytes, qint64 values, int container)
     if (m_producedValues > MessageLimits::MaxDecodedValues)
         return valueError(u"túl sok érték (legfeljebb %1)"_s.arg(MessageLimits::MaxDecodedValues));
     for (int at = container; at >= 0; at = m_values[static_cast<size_t>(at)].container) {
-        m_values[static_cast<size_t>(at)].bytes += bytes;
-        m_values[static_cast<size_t>(at)].values += values;
+        // Each value's share is part of the totals just checked.
+        m_values[static_cast<size_t>(at)].bytes += static_cast<qint32>(bytes);
+        m_values[static_cast<size_t>(at)].values += static_cast<qint32>(values);
     }
     return true;
 }
@@ -591,7 +615,7 @@ bool MessageReading::noteIdentified(const ElementInfo& info, bool* consumed)
     if (element.seen)
         return valueError(u"ismétlődő azonosító: %1"_s.arg(QString::fromUtf8(info.id)));
     element.seen = true;
-    element.offset = m_scanner->tagOffset();
+    element.offset = static_cast<qint32>(m_scanner->tagOffset());
     element.scope = m_scanner->scopeOutside();
     element.isReference = info.hasHref;
     element.href = info.href;
@@ -614,7 +638,11 @@ bool MessageReading::noteIdentified(const ElementInfo& info, bool* consumed)
 
 int MessageReading::beginValue(int element, WireKind kind, const WireType* type, void* storage, int container)
 {
-    Value value{element, kind, type, storage ? pointer(storage) : -1, container};
+    Value value{.type = type,
+                .element = element,
+                .storage = storage ? pointer(storage) : -1,
+                .container = container,
+                .kind = kind};
     Identified& identified = m_elements[static_cast<size_t>(element)];
     value.nextOfElement = identified.firstValue;
     m_values.push_back(std::move(value));
@@ -681,7 +709,7 @@ bool MessageReading::readInPlace(const ElementInfo& info, WireKind kind, const W
     if (identified.seen)
         return valueError(u"ismétlődő azonosító: %1"_s.arg(QString::fromUtf8(info.id)));
     identified.seen = true;
-    identified.offset = m_scanner->tagOffset();
+    identified.offset = static_cast<qint32>(m_scanner->tagOffset());
     identified.scope = m_scanner->scopeOutside();
     const int firstWaiting = takeWaiting(identified);
     const int value = beginValue(element, kind, type, storage, m_container);
@@ -708,7 +736,7 @@ bool MessageReading::place(const ElementInfo& info, int slotIndex)
     m_container = value;
     // A field counts as one value, as the entry of a list does where it is made.
     bool read = !slot.field || charge(0, 1, m_container);
-    read = read && readContent(info, slot.kind, slot.type, slot.fieldName, storage, slot.depth);
+    read = read && readContent(info, slot.kind, slot.type, slot.fieldName(), storage, slot.depth);
     m_container = outer;
     return read;
 }
@@ -835,8 +863,7 @@ bool MessageReading::readRecord(const WireType& type, void* record, int depth)
         if (info.hasHref || info.nil) {
             if (info.hasHref && recordPointer < 0)
                 recordPointer = pointer(record);
-            if (!passReferenceOrNil(
-                    info, {recordPointer, field, field->kind, fieldType, fieldName, depth + 1, m_container, -1}))
+            if (!passReferenceOrNil(info, {recordPointer, field, field->kind, fieldType, depth + 1, m_container, -1}))
                 return false;
             continue;
         }
@@ -894,8 +921,8 @@ bool MessageReading::readArray(const ElementInfo& info, const WireType& type, vo
         void* entry = appendEntry(type, list, pointersFrom);
         if (item.hasHref || item.nil) {
             const int entryPointer = item.hasHref ? pointer(entry) : -1;
-            if (!passReferenceOrNil(
-                    item, {entryPointer, nullptr, WireKind::Record, &element, {}, depth + 1, m_container, -1}))
+            if (!passReferenceOrNil(item,
+                                    {entryPointer, nullptr, WireKind::Record, &element, depth + 1, m_container, -1}))
                 return false;
             continue;
         }
@@ -910,7 +937,7 @@ bool MessageReading::settleReferences()
 {
     for (const Identified& element : m_elements) {
         if (!element.seen && element.firstWaiting >= 0)
-            return valueError(u"ismeretlen hivatkozás: #%1"_s.arg(QString::fromUtf8(element.id)));
+            return valueError(u"ismeretlen hivatkozás: #%1"_s.arg(QString::fromUtf8(element.id.view())));
     }
     m_rereading = true;
     while (!m_settleLater.empty()) {
@@ -929,12 +956,12 @@ bool MessageReading::settle(int slotIndex)
     for (int hop = 1;; ++hop) {
         const Identified& identified = m_elements[static_cast<size_t>(element)];
         if (!identified.seen)
-            return valueError(u"ismeretlen hivatkozás: #%1"_s.arg(QString::fromUtf8(identified.id)));
+            return valueError(u"ismeretlen hivatkozás: #%1"_s.arg(QString::fromUtf8(identified.id.view())));
         if (!identified.isReference)
             break;
         if (hop >= MaxReferenceHops - 1)
             return valueError(u"körkörös hivatkozás"_s);
-        element = elementIndex(identified.href);
+        element = elementIndex(identified.href.view());
     }
     for (int value = m_elements[static_cast<size_t>(element)].firstValue; value >= 0;
          value = m_values[static_cast<size_t>(value)].nextOfElement) {
