@@ -5,6 +5,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
+
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
 
 #include <charconv>
 #include <iterator>
@@ -13,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace bq {
 
-CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)) { }
+CacheFileWriter::CacheFileWriter(QString path) : m_path(std::move(path)), m_owner(QThread::currentThread()) { }
 
 void CacheFileWriter::writeLine(const QString& line)
 {
@@ -68,9 +73,15 @@ void CacheFileWriter::appendText(QStringView text)
 bool CacheFileWriter::prepare()
 {
     m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly))
-        return false;
-    return m_file->write(m_bytes) == m_bytes.size() && m_file->flush();
+    bool written = m_file->open(QIODevice::WriteOnly) && m_file->write(m_bytes) == m_bytes.size() && m_file->flush();
+#if defined(Q_OS_LINUX)
+    // The bytes go to the disk now, where they were written: the commit's sync then has little
+    // left to do, and files prepared on several threads reach the disk side by side.
+    written = written && fdatasync(m_file->handle()) == 0;
+#endif
+    if (m_file->thread() != m_owner)
+        m_file->moveToThread(m_owner);
+    return written;
 }
 
 bool CacheFileWriter::commit()

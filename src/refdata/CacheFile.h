@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <memory>
 
+class QThread;
+
 namespace bq {
 
 // Writes a cache or exchange text file (Windows-1250, CR LF) beside its final name and puts it
@@ -22,9 +24,10 @@ public:
     void writeNumbers(std::initializer_list<qint32> numbers);
     // The numbers as above, then ";" and `text`.
     void writeNumbersAndText(std::initializer_list<qint32> numbers, QStringView text);
-    // Writes what was written so far beside the final name without putting it in place; false
-    // when it could not be written. Files that must change together are all prepared first,
-    // then all committed.
+    // Writes what was written so far beside the final name, through to the disk, without putting
+    // it in place; false when it could not be written. Files that must change together are all
+    // prepared first, then all committed. It may run on another thread than the writer was made
+    // on; commit() then belongs to the writer's own thread again.
     bool prepare();
     // Replaces the file with what was written; false when it could not be written.
     bool commit();
@@ -37,6 +40,7 @@ private:
     QByteArray m_bytes;
     bool m_utf8 = false;
     std::unique_ptr<QSaveFile> m_file;
+    QThread* m_owner;
 };
 
 // The lines of a text file written as above (a UTF-8 file is read too); empty when missing.

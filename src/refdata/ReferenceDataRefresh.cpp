@@ -76,6 +76,8 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         // Let go before the lists are loaded, which then reuse the memory.
         downloads.properties = {};
         downloads.categories = {};
+        downloads.propertiesFile.reset();
+        downloads.optionsFile.reset();
     }
     ReferenceListLoader loader(m_files, m_lists);
     if (loadLists) {
@@ -83,13 +85,13 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
             return loaded;
     }
     if (downloads.countriesDue) {
-        if (Status done = writeNumberedNames(m_files.countries, downloads.countriesFetched, downloads.countries); !done)
+        if (Status done = putInPlace(downloads.countriesFetched, downloads.countriesFile); !done)
             return done;
     }
     if (Status loaded = loader.loadCountries(); !loaded)
         return loaded;
     if (downloads.regionsDue) {
-        if (Status done = writeNumberedNames(m_files.regions, downloads.regionsFetched, downloads.regions); !done)
+        if (Status done = putInPlace(downloads.regionsFetched, downloads.regionsFile); !done)
             return done;
     }
     if (loadLists) {
@@ -103,31 +105,35 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     return {};
 }
 
+// The files of the smaller lists are written and synced while the category answer is still
+// being read; they are put in place only where the refresh did so before.
 void ReferenceDataRefresh::fetch(Downloads& downloads)
 {
     MarlioCallBatch batch(m_port);
     if (downloads.categoriesDue) {
-        batch.getcatspecproperties(1, downloads.properties, downloads.propertiesFetched);
+        downloads.propertiesFile.emplace(m_files.properties);
+        downloads.optionsFile.emplace(m_files.options);
+        batch.getcatspecproperties(1, downloads.properties, downloads.propertiesFetched,
+                                   [&downloads] { preparePropertyFiles(downloads); });
         batch.getcategories(1, downloads.categories, downloads.categoriesFetched);
     }
-    if (downloads.countriesDue)
-        batch.getcountries(0, downloads.countries, downloads.countriesFetched);
-    if (downloads.regionsDue)
-        batch.getregions(0, downloads.regions, downloads.regionsFetched);
+    if (downloads.countriesDue) {
+        PreparedFile& file = downloads.countriesFile.emplace(m_files.countries);
+        batch.getcountries(0, downloads.countries, downloads.countriesFetched,
+                           [&file, &answer = downloads.countries] { prepareNumberedNames(file, answer); });
+    }
+    if (downloads.regionsDue) {
+        PreparedFile& file = downloads.regionsFile.emplace(m_files.regions);
+        batch.getregions(0, downloads.regions, downloads.regionsFetched,
+                         [&file, &answer = downloads.regions] { prepareNumberedNames(file, answer); });
+    }
     batch.send();
 }
 
-// The four category files describe one tree: both answers are checked before any file changes,
-// and the files are replaced together, so a failure keeps the previous set whole.
-Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
+void ReferenceDataRefresh::preparePropertyFiles(Downloads& downloads)
 {
-    if (!downloads.propertiesFetched)
-        return downloads.propertiesFetched;
-    if (!downloads.categoriesFetched)
-        return downloads.categoriesFetched;
-
-    CacheFileWriter properties(m_files.properties);
-    CacheFileWriter options(m_files.options);
+    CacheFileWriter& properties = downloads.propertiesFile->writer;
+    CacheFileWriter& options = downloads.optionsFile->writer;
     for (const catspecpropresult& property : downloads.properties.data) {
         properties.writeLine(QString::number(property.csp_id) + u';' + QuoteCacheText(property.cspd_desc) + u';'
                              + QString::number(property.csp_type) + u';' + QString::number(property.csp_feature));
@@ -136,6 +142,26 @@ Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
         for (const val_desc& option : property.val_desc)
             options.writeNumbersAndText({property.csp_id, option.option_id}, QuoteCacheText(option.option_name));
     }
+    downloads.propertiesFile->prepared = properties.prepare();
+    downloads.optionsFile->prepared = options.prepare();
+}
+
+void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer)
+{
+    for (const item& entry : answer.data)
+        file.writer.writeNumbersAndText({entry.id}, entry.name_);
+    file.prepared = file.writer.prepare();
+}
+
+// The four category files describe one tree: both answers are checked before any file changes,
+// and the files are replaced together, so a failure keeps the previous set whole.
+Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
+{
+    if (!downloads.propertiesFetched)
+        return downloads.propertiesFetched;
+    if (!downloads.categoriesFetched)
+        return downloads.categoriesFetched;
+
     CacheFileWriter categories(m_files.categories);
     CacheFileWriter categoryProperties(m_files.categoryProperties);
     bool anyCategory = false;
@@ -151,14 +177,20 @@ Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
     if (!anyCategory)
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
 
-    const std::pair<CacheFileWriter*, const QString*> files[] = {{&properties, &m_files.properties},
-                                                                 {&options, &m_files.options},
+    PreparedFile& properties = *downloads.propertiesFile;
+    PreparedFile& options = *downloads.optionsFile;
+    if (Status done = written(properties.prepared, properties.path); !done)
+        return done;
+    if (Status done = written(options.prepared, options.path); !done)
+        return done;
+    if (Status done = written(categories.prepare(), m_files.categories); !done)
+        return done;
+    if (Status done = written(categoryProperties.prepare(), m_files.categoryProperties); !done)
+        return done;
+    const std::pair<CacheFileWriter*, const QString*> files[] = {{&properties.writer, &properties.path},
+                                                                 {&options.writer, &options.path},
                                                                  {&categories, &m_files.categories},
                                                                  {&categoryProperties, &m_files.categoryProperties}};
-    for (const auto& [writer, path] : files) {
-        if (Status done = written(writer->prepare(), *path); !done)
-            return done;
-    }
     for (const auto& [writer, path] : files) {
         if (Status done = written(writer->commit(), *path); !done)
             return done;
@@ -166,15 +198,14 @@ Status ReferenceDataRefresh::writeCategoryFiles(const Downloads& downloads)
     return {};
 }
 
-Status ReferenceDataRefresh::writeNumberedNames(const QString& path, const Status& fetched,
-                                                const ItemListAnswer& answer)
+Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<PreparedFile>& file)
 {
     if (!fetched)
         return fetched;
-    CacheFileWriter file(path);
-    for (const item& entry : answer.data)
-        file.writeNumbersAndText({entry.id}, entry.name_);
-    return written(file.commit(), path);
+    const bool done = file->prepared && file->writer.commit();
+    const Status status = written(done, file->path);
+    file.reset();
+    return status;
 }
 
 Result<qint32> ReferenceDataRefresh::RefreshAfterLogin()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/Result.h"
+#include "refdata/CacheFile.h"
 #include "refdata/ReferenceCacheFiles.h"
 #include "service/MarlioOperations.h"
 
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 namespace bq {
 
@@ -36,6 +38,15 @@ public:
     const ReferenceCacheFiles& files() const { return m_files; }
 
 private:
+    // A cache file written from its answer as soon as the answer is read, prepared beside its
+    // name and put in place later, when the refresh gets that far.
+    struct PreparedFile {
+        explicit PreparedFile(const QString& path) : path(path), writer(path) { }
+        QString path;
+        CacheFileWriter writer;
+        bool prepared = false;
+    };
+
     // The answers of one refresh; a list that is not due is not asked for.
     struct Downloads {
         bool categoriesDue = false;
@@ -49,12 +60,18 @@ private:
         Status countriesFetched;
         ItemListAnswer regions;
         Status regionsFetched;
+        std::optional<PreparedFile> propertiesFile;
+        std::optional<PreparedFile> optionsFile;
+        std::optional<PreparedFile> countriesFile;
+        std::optional<PreparedFile> regionsFile;
     };
 
     // Asks for every list that is due at once.
     void fetch(Downloads& downloads);
-    Status writeCategoryFiles(const Downloads& downloads);
-    Status writeNumberedNames(const QString& path, const Status& fetched, const ItemListAnswer& answer);
+    static void preparePropertyFiles(Downloads& downloads);
+    static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
+    Status writeCategoryFiles(Downloads& downloads);
+    static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file);
 
     ReferenceCacheFiles m_files;
     SettingsFile& m_settings;

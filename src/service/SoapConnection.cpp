@@ -101,11 +101,14 @@ void SoapConnection::callTogether(std::span<BatchCall> calls)
             calls[i].status = *failure;
             continue;
         }
-        auto read
-            = [url = *url, operation = calls[i].operation, answer = calls[i].answer, http = std::move(http).value()] {
-                  CallTrace trace;
-                  return ReadAnswer(url, *operation, http, answer, trace);
-              };
+        auto read = [url = *url, operation = calls[i].operation, answer = calls[i].answer, whenRead = calls[i].whenRead,
+                     http = std::move(http).value()] {
+            CallTrace trace;
+            Status read = ReadAnswer(url, *operation, http, answer, trace);
+            if (read && whenRead)
+                whenRead();
+            return read;
+        };
         // Handed over as a copy (the body is shared, not copied), so that `read` is still whole
         // when no thread can be had.
         try {

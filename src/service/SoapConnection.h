@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -58,6 +59,10 @@ public:
         const void* params = nullptr;
         void* answer = nullptr;
         Delivery delivery = Delivery::Resendable;
+        // Run where the answer was read, right after it was read without a fault, while the
+        // other answers may still be arriving: it may use this call's answer and nothing that
+        // the waiting thread or another call uses.
+        std::function<void()> whenRead;
         Status status;
     };
     // Sends all the calls at once and waits for every answer. Each answer is read on a worker

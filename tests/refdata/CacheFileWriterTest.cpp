@@ -3,10 +3,13 @@
 #include "core/Cp1250.h"
 #include "refdata/CacheFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +75,43 @@ TEST(CacheFileWriter, BytesAreThoseOfTheWholeTextEncodedAtOnce)
         EXPECT_EQ(Written(lines), bq::EncodeTextFileBytes(text)) << text.toStdString();
         EXPECT_EQ(WrittenAsFields(lines), bq::EncodeTextFileBytes(text)) << text.toStdString();
     }
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read");
+}
+
+// A file may be prepared on a worker thread while an answer is still being read elsewhere: it
+// reaches its name only on commit, and a writer dropped before that leaves nothing behind.
+TEST(CacheFileWriter, PreparedOnAnotherThreadIsInPlaceOnlyAfterCommit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cache.csv"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+    }
+    {
+        bq::CacheFileWriter writer(path);
+        writer.writeNumbersAndText({1}, u"új"_s);
+        bool prepared = false;
+        std::thread([&] { prepared = writer.prepare(); }).join();
+        ASSERT_TRUE(prepared);
+        EXPECT_EQ(ReadAll(path), "old\r\n");
+        ASSERT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(ReadAll(path), bq::EncodeTextFileBytes(u"1;új\r\n"_s));
+    {
+        bq::CacheFileWriter dropped(path);
+        dropped.writeLine(u"2;más"_s);
+        bool prepared = false;
+        std::thread([&] { prepared = dropped.prepare(); }).join();
+        EXPECT_TRUE(prepared);
+    }
+    EXPECT_EQ(ReadAll(path), bq::EncodeTextFileBytes(u"1;új\r\n"_s));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"cache.csv"_s});
 }
 
 } // namespace

@@ -67,16 +67,25 @@ protected:
         bq::Status countriesFetched;
         bq::ItemListAnswer regions;
         bq::Status regionsFetched;
+        // What each call's own work found in its answer: -1 while the work did not run.
+        qsizetype propertiesSeen = -1;
+        qsizetype categoriesSeen = -1;
+        qsizetype countriesSeen = -1;
+        qsizetype regionsSeen = -1;
     };
 
     static Answers FetchTogether(bq::MarlioServerPort& port)
     {
         Answers answers;
         bq::MarlioCallBatch batch(port);
-        batch.getcatspecproperties(1, answers.properties, answers.propertiesFetched);
-        batch.getcategories(1, answers.categories, answers.categoriesFetched);
-        batch.getcountries(0, answers.countries, answers.countriesFetched);
-        batch.getregions(0, answers.regions, answers.regionsFetched);
+        batch.getcatspecproperties(1, answers.properties, answers.propertiesFetched,
+                                   [&answers] { answers.propertiesSeen = answers.properties.data.size(); });
+        batch.getcategories(1, answers.categories, answers.categoriesFetched,
+                            [&answers] { answers.categoriesSeen = answers.categories.data.size(); });
+        batch.getcountries(0, answers.countries, answers.countriesFetched,
+                           [&answers] { answers.countriesSeen = answers.countries.data.size(); });
+        batch.getregions(0, answers.regions, answers.regionsFetched,
+                         [&answers] { answers.regionsSeen = answers.regions.data.size(); });
         batch.send();
         return answers;
     }
@@ -103,6 +112,11 @@ TEST_F(MarlioCallBatchTest, AnswersSentTogetherAreTheAnswersOfSingleCalls)
     EXPECT_EQ(Dump(together.categories), Dump(*categories));
     EXPECT_EQ(Dump(together.countries), Dump(*countries));
     EXPECT_EQ(Dump(together.regions), Dump(*regions));
+    // The work named with each call ran once its answer was whole.
+    EXPECT_EQ(together.propertiesSeen, properties->data.size());
+    EXPECT_EQ(together.categoriesSeen, categories->data.size());
+    EXPECT_EQ(together.countriesSeen, countries->data.size());
+    EXPECT_EQ(together.regionsSeen, regions->data.size());
 }
 
 TEST_F(MarlioCallBatchTest, AFaultOrAMalformedAnswerStaysWithItsOwnCall)
@@ -120,6 +134,10 @@ TEST_F(MarlioCallBatchTest, AFaultOrAMalformedAnswerStaysWithItsOwnCall)
     EXPECT_GT(answers.categories.data.size(), 100);
     ASSERT_TRUE(answers.regionsFetched.ok()) << answers.regionsFetched.errorText().toStdString();
     EXPECT_FALSE(answers.regions.data.isEmpty());
+    EXPECT_EQ(answers.propertiesSeen, -1) << "no work on an answer that could not be read";
+    EXPECT_EQ(answers.countriesSeen, -1) << "no work on a Fault";
+    EXPECT_EQ(answers.categoriesSeen, answers.categories.data.size());
+    EXPECT_EQ(answers.regionsSeen, answers.regions.data.size());
 }
 
 TEST_F(MarlioCallBatchTest, ACancelledWaitEndsTheCallsAfterItAtOnce)
@@ -141,6 +159,9 @@ TEST_F(MarlioCallBatchTest, ACancelledWaitEndsTheCallsAfterItAtOnce)
         ASSERT_FALSE(ended->ok());
         EXPECT_TRUE(ended->errorText().contains(u"hívását megszakította"_s)) << ended->errorText().toStdString();
     }
+    for (const qsizetype seen :
+         {answers.propertiesSeen, answers.categoriesSeen, answers.countriesSeen, answers.regionsSeen})
+        EXPECT_EQ(seen, -1) << "no work on a call that was cancelled";
 
     ASSERT_TRUE(s_sim->clearFaults());
     EXPECT_TRUE(FetchTogether(port).regionsFetched.ok()) << "the connection serves the next batch";
