@@ -78,22 +78,49 @@ QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CategoryEntry>& ca
     for (qsizetype i = categories.size() - 1; i >= 0; --i)
         firstPosition.insert(categories.at(i).id, i);
 
-    QList<CategoryFeeClass> classes;
-    for (const CategoryEntry& category : categories) {
-        const CategoryEntry* current = &category;
-        for (qsizetype hops = 0; hops <= categories.size(); ++hops) {
-            const auto rows = feeRows.constFind(current->id);
-            if (rows != feeRows.cend()) {
-                for (const qint32 value : *rows)
-                    classes.append({category.id, value});
+    // The position of the category whose fee rows each category takes: its own, else its nearest
+    // ancestor's. Each walk up the tree ends at the first category already settled, so every
+    // category is visited once; a walk that comes back to itself (a loop of parents) finds none.
+    constexpr qsizetype Unsettled = -3;
+    constexpr qsizetype OnThisWalk = -2;
+    constexpr qsizetype NoRows = -1;
+    std::vector<qsizetype> source(static_cast<size_t>(categories.size()), Unsettled);
+    std::vector<qsizetype> walk;
+    for (qsizetype start = 0; start < categories.size(); ++start) {
+        qsizetype found = NoRows;
+        for (qsizetype at = start;;) {
+            const qsizetype known = source[static_cast<size_t>(at)];
+            if (known != Unsettled) {
+                found = known == OnThisWalk ? NoRows : known;
                 break;
             }
+            const CategoryEntry& category = categories.at(at);
+            if (feeRows.contains(category.id)) {
+                found = at;
+                break;
+            }
+            source[static_cast<size_t>(at)] = OnThisWalk;
+            walk.push_back(at);
             const auto parent
-                = current->parentId != 0 ? firstPosition.constFind(current->parentId) : firstPosition.cend();
+                = category.parentId != 0 ? firstPosition.constFind(category.parentId) : firstPosition.cend();
             if (parent == firstPosition.cend())
                 break;
-            current = &categories.at(*parent);
+            at = *parent;
         }
+        if (found >= 0)
+            source[static_cast<size_t>(found)] = found;
+        for (const qsizetype at : walk)
+            source[static_cast<size_t>(at)] = found;
+        walk.clear();
+    }
+
+    QList<CategoryFeeClass> classes;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const qsizetype from = source[static_cast<size_t>(i)];
+        if (from < 0)
+            continue;
+        for (const qint32 value : feeRows.value(categories.at(from).id))
+            classes.append({categories.at(i).id, value});
     }
     return classes;
 }

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace bq {
@@ -124,25 +127,38 @@ Status ReferenceListLoader::loadCategoryTree()
     return {};
 }
 
+// Each leaf gets its properties in the order of the file; a category that is a parent gets none.
 Status ReferenceListLoader::attachPropertyIds()
 {
-    QHash<qint32, QList<qint32>> propertiesByCategory;
+    using Pair = std::pair<qint32, qint32>; // category, property
+    std::vector<Pair> pairs;
     NumberReader numbers(m_files.categoryProperties);
     for (CacheFileRecords line(m_files.categoryProperties); line.next();) {
-        qint32 categoryId = 0;
-        qint32 propertyId = 0;
-        if (!numbers.read(line, 0, &categoryId) || !numbers.read(line, 1, &propertyId))
+        Pair pair;
+        if (!numbers.read(line, 0, &pair.first) || !numbers.read(line, 1, &pair.second))
             return numbers.failure();
-        propertiesByCategory[categoryId].append(propertyId);
+        pairs.push_back(pair);
     }
-    QSet<qint32> parents(m_lists.ParentIdList.cbegin(), m_lists.ParentIdList.cend());
+    // The file lists a category's properties together, so it is mostly in order already; the
+    // stable sort keeps each category's properties in file order.
+    const auto byCategory = [](const Pair& a, const Pair& b) { return a.first < b.first; };
+    if (!std::is_sorted(pairs.cbegin(), pairs.cend(), byCategory))
+        std::stable_sort(pairs.begin(), pairs.end(), byCategory);
+    std::vector<qint32> parents(m_lists.ParentIdList.cbegin(), m_lists.ParentIdList.cend());
+    std::sort(parents.begin(), parents.end());
+
     for (CategoryEntry& category : m_lists.CategoryList) {
         category.propertyIds.clear();
         category.hasProperties = 0;
-        if (parents.contains(category.id))
+        if (std::binary_search(parents.cbegin(), parents.cend(), category.id))
             continue;
-        category.propertyIds = propertiesByCategory.value(category.id);
-        category.hasProperties = category.propertyIds.isEmpty() ? 0 : 1;
+        const auto [from, to] = std::equal_range(pairs.cbegin(), pairs.cend(), Pair{category.id, 0}, byCategory);
+        if (from == to)
+            continue;
+        category.propertyIds.reserve(to - from);
+        for (auto pair = from; pair != to; ++pair)
+            category.propertyIds.append(pair->second);
+        category.hasProperties = 1;
     }
     return {};
 }

@@ -130,4 +130,17 @@ TEST(CategoryFeeClassTest, EveryCategoryTakesTheFeeOfItsNearestListedAncestor)
     EXPECT_EQ(pairs.join(u' '), u"60=500 600=500 6000=500 1370=300 55=0"_s);
 }
 
+TEST(CategoryFeeClassTest, ALoopOfParentsEndsTheSearch)
+{
+    // 1 and 2 are each other's parents and neither is listed; 8474 is listed and in a loop with 9.
+    const QList<bq::CategoryEntry> categories = {
+        category(1, 2, u"Egy"_s),    category(2, 1, u"Kettő"_s),    category(3, 1, u"Alatta"_s),
+        category(9, 8474, u"Kör"_s), category(8474, 9, u"Díjas"_s), category(10, 9, u"Lent"_s),
+    };
+    QStringList pairs;
+    for (const bq::CategoryFeeClass& fee : bq::BuildCategoryFeeClassList(categories))
+        pairs.append(u"%1=%2"_s.arg(fee.categoryId).arg(fee.value));
+    EXPECT_EQ(pairs.join(u' '), u"9=500 8474=500 10=500"_s);
+}
+
 } // namespace

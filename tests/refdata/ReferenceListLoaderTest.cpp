@@ -29,7 +29,8 @@ protected:
               "3;1;Cip\xF5; f\xE9rfi\r\n"
               "4;2;T\xE9li\r\n"
               "5;77;\xC1rva\r\n");
-        write(files.categoryProperties, "1;10\r\n2;10\r\n4;10\r\n4;20\r\n3;20\r\n");
+        // A category's properties need not stand together; they keep the order of the file.
+        write(files.categoryProperties, "1;10\r\n2;10\r\n4;20\r\n3;20\r\n4;10\r\n");
         write(files.properties, "10;'M\xE9ret';1;1\r\n20;'Gy\xE1rt\xF3''s';0;0\r\n");
         write(files.options, "10;101;'S'\r\n10;102;'M''L'\r\n20;201;'nem jelenik meg'\r\n");
         write(files.countries, "506; Magyarorsz\xE1g \r\n");
@@ -53,6 +54,9 @@ TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
     // "Árva" has no parent: it stays out of the tree. "Cipő; férfi" is cut at the ";".
     EXPECT_EQ(tree.join(u' '), u"1:Ruha:0 2:Kabát:0 4:Téli:2 3:Cipő:1"_s);
     EXPECT_EQ(lists.ParentIdList, (QList<qint32>{0, 1, 2, 1}));
+    EXPECT_EQ(lists.CategoryList.at(2).propertyIds, (QList<qint32>{20, 10}));
+    EXPECT_EQ(lists.CategoryList.at(2).hasProperties, 1);
+    EXPECT_EQ(lists.CategoryList.at(1).hasProperties, 0) << "a parent takes no properties";
 
     ASSERT_EQ(lists.PropertyDefinitionList.size(), 2);
     const bq::CategoryPropertyDefinition& size = lists.PropertyDefinitionList.at(0);
