@@ -1,5 +1,6 @@
 #include "service/SoapConnection.h"
 
+#include "core/RunAside.h"
 #include "service/HttpExchange.h"
 #include "service/ServiceDescription.h"
 #include "service/ServiceErrors.h"
@@ -10,7 +11,6 @@
 
 #include <future>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -109,13 +109,8 @@ void SoapConnection::callTogether(std::span<BatchCall> calls)
                 whenRead();
             return read;
         };
-        // Handed over as a copy (the body is shared, not copied), so that `read` is still whole
-        // when no thread can be had.
-        try {
-            reads[i] = std::async(std::launch::async, read);
-        } catch (const std::system_error&) {
-            reads[i] = std::async(std::launch::deferred, std::move(read)); // no thread to be had: read on get()
-        }
+        // The answer's body is shared, not copied, when the work is.
+        reads[i] = RunAside(std::move(read));
     }
     for (size_t i = 0; i < calls.size(); ++i) {
         if (reads[i].valid())
