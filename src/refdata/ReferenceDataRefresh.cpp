@@ -1,6 +1,7 @@
 #include "refdata/ReferenceDataRefresh.h"
 
 #include "core/DateTimeText.h"
+#include "core/RunAside.h"
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
@@ -162,18 +163,29 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
     if (!downloads.categoriesFetched)
         return downloads.categoriesFetched;
 
-    CacheFileWriter categories(m_files.categories);
+    const auto& answer = downloads.categories.data;
+    // The category-property pairs are written beside the categories, on a thread of their own.
     CacheFileWriter categoryProperties(m_files.categoryProperties);
+    std::future<bool> pairsPrepared = RunAside([&categoryProperties, &answer] {
+        for (const categoryresult& category : answer) {
+            if (category.category_description.isEmpty())
+                continue;
+            for (const csp_ids& property : category.csp_ids)
+                categoryProperties.writeNumbers({category.category_id, property.csp_id});
+        }
+        return categoryProperties.prepare();
+    });
+    CacheFileWriter categories(m_files.categories);
     bool anyCategory = false;
-    for (const categoryresult& category : downloads.categories.data) {
+    for (const categoryresult& category : answer) {
         if (category.category_description.isEmpty())
             continue;
         anyCategory = true;
         categories.writeNumbersAndText({category.category_id, category.category_parent_id},
                                        category.category_description);
-        for (const csp_ids& property : category.csp_ids)
-            categoryProperties.writeNumbers({category.category_id, property.csp_id});
     }
+    const bool categoriesWritten = anyCategory && categories.prepare();
+    const bool pairsWritten = pairsPrepared.get();
     if (!anyCategory)
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
 
@@ -183,9 +195,9 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
         return done;
     if (Status done = written(options.prepared, options.path); !done)
         return done;
-    if (Status done = written(categories.prepare(), m_files.categories); !done)
+    if (Status done = written(categoriesWritten, m_files.categories); !done)
         return done;
-    if (Status done = written(categoryProperties.prepare(), m_files.categoryProperties); !done)
+    if (Status done = written(pairsWritten, m_files.categoryProperties); !done)
         return done;
     const std::pair<CacheFileWriter*, const QString*> files[] = {{&properties.writer, &properties.path},
                                                                  {&options.writer, &options.path},

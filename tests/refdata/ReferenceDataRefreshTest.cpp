@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,12 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files beside a cache file, half-written ones included.
+QStringList filesBeside(const QString& path)
+{
+    return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 class ReferenceDataRefreshTest : public SimTestSuite {
@@ -81,6 +89,7 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
     QList<QByteArray> before;
     for (const QString& path : set)
         before.append(bytesOf(path));
+    const QStringList filesBefore = filesBeside(files.categories);
 
     for (const QString& plan :
          {u"getcategories:fault"_s, u"getcategories:malformed"_s, u"getcatspecproperties:http500"_s}) {
@@ -90,6 +99,7 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
         EXPECT_FALSE(failed.errorText().isEmpty());
         for (qsizetype k = 0; k < std::ssize(set); ++k)
             EXPECT_EQ(bytesOf(set[k]), before.at(k)) << plan.toStdString() << ' ' << set[k].toStdString();
+        EXPECT_EQ(filesBeside(files.categories), filesBefore) << "nothing half-written is left behind";
         ASSERT_TRUE(s_sim->clearFaults());
     }
 }
@@ -100,6 +110,7 @@ TEST_F(ReferenceDataRefreshTest, AFailedCountryCallKeepsTheCountryFileAndIsRepor
     const bq::ReferenceCacheFiles& files = refresh.files();
     ASSERT_TRUE(QFile::remove(files.countries)); // a missing file is fetched again
     const QByteArray regions = bytesOf(files.regions);
+    const QStringList filesBefore = filesBeside(files.regions);
 
     ASSERT_TRUE(s_sim->injectFaults(u"getcountries:fault"_s));
     const bq::Status failed = refresh.RefreshReferenceData(true, true, true);
@@ -107,6 +118,7 @@ TEST_F(ReferenceDataRefreshTest, AFailedCountryCallKeepsTheCountryFileAndIsRepor
     EXPECT_TRUE(failed.errorText().contains(u"Szimulált szolgáltatáshiba"_s)) << failed.errorText().toStdString();
     EXPECT_FALSE(QFile::exists(files.countries));
     EXPECT_EQ(bytesOf(files.regions), regions);
+    EXPECT_EQ(filesBeside(files.regions), filesBefore) << "the regions written aside are not left behind";
     EXPECT_FALSE(lists.CategoryList.isEmpty()) << "the categories came through and are loaded";
 }
 
