@@ -9,6 +9,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace bq {
@@ -75,6 +79,16 @@ const char* FirstBadCharacter(const char* p, const char* end)
     const auto* u = reinterpret_cast<const uchar*>(p);
     const auto* e = reinterpret_cast<const uchar*>(end);
     while (u < e) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at a time while no byte is high or a control character: as signed
+        // bytes, the high ones are below 0x20 too.
+        while (e - u >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+            if (_mm_movemask_epi8(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20))) != 0)
+                break;
+            u += 16;
+        }
+#endif
         // Eight ASCII bytes at a time while no byte is high or a control character.
         while (e - u >= 8) {
             quint64 word;
@@ -260,11 +274,14 @@ AttributeValueScan ScanAttributeValue(const char* p, const char* end, char quote
 }
 
 // The first eight bytes of a prefix as one number: most prefixes are compared with it alone.
+// Put together byte by byte: a copy of a varying length would be a library call, and reading
+// its result back whole would wait for the bytes it stored one by one.
 quint64 ShortPrefix(QByteArrayView prefix)
 {
     quint64 number = 0;
-    if (!prefix.isEmpty())
-        std::memcpy(&number, prefix.data(), static_cast<size_t>(std::min<qsizetype>(prefix.size(), 8)));
+    const qsizetype length = std::min<qsizetype>(prefix.size(), 8);
+    for (qsizetype i = 0; i < length; ++i)
+        number |= quint64(static_cast<uchar>(prefix[i])) << (8 * i);
     return number;
 }
 

@@ -206,6 +206,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "<S:Envelope xmlns:S='http://schemas.xmlsoap.org/soap/envelope/'><S:Header/></S:Envelope>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The character check reads many bytes at a time: a fault is found wherever it stands against
+// those steps, and a good character beside one does not hide it.
+TEST(SoapReaderAgreement, ABadCharacterIsFoundWhereverItStands)
+{
+    const bq::WireType& answer = *bq::FindMarlioOperation(QString(bq::Operation::getversions))->answer;
+    const QByteArray faults[] = {"\x01", "\x1F", "\xFF", "\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xEF\xBF\xBE"};
+    for (qsizetype at = 0; at < 40; ++at) {
+        const QByteArray before = QByteArray(at, 'a') + (at % 3 == 0 ? "\xC3\xA9" : "");
+        const QByteArray good
+            = Envelope("<r><returntext>" + before + "\xC5\x91" + QByteArray(40, 'b') + "</returntext></r>");
+        ASSERT_TRUE(ReadInOnePass(good, answer).ok) << at;
+        for (const QByteArray& fault : faults) {
+            const QByteArray bad
+                = Envelope("<r><returntext>" + before + fault + QByteArray(40, 'b') + "</returntext></r>");
+            const Outcome read = ReadInOnePass(bad, answer);
+            ASSERT_FALSE(read.ok) << at << ' ' << fault.toHex().constData();
+            EXPECT_TRUE(read.error.contains(u"érvénytelen karaktert vagy UTF-8 bájtsort"_s))
+                << read.error.toStdString();
+            ExpectSameOutcome(bad, answer, "fault at " + std::to_string(at));
+        }
+    }
+}
+
 TEST(SoapReaderAgreement, MessagesInOtherEncodingsReadTheSame)
 {
     const bq::WireType& answer = *bq::FindMarlioOperation(QString(bq::Operation::getcountries))->answer;
