@@ -16,6 +16,7 @@ namespace bq {
 class CacheFileWriter final {
 public:
     explicit CacheFileWriter(QString path);
+    const QString& path() const { return m_path; }
 
     // Encodes the line as it comes: Windows-1250 while every character fits, otherwise the whole
     // file becomes UTF-8 with a byte-order mark.

@@ -191,20 +191,16 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
 
     PreparedFile& properties = *downloads.propertiesFile;
     PreparedFile& options = *downloads.optionsFile;
-    if (Status done = written(properties.prepared, properties.path); !done)
+    if (Status done = written(properties.prepared, properties.writer.path()); !done)
         return done;
-    if (Status done = written(options.prepared, options.path); !done)
+    if (Status done = written(options.prepared, options.writer.path()); !done)
         return done;
     if (Status done = written(categoriesWritten, m_files.categories); !done)
         return done;
     if (Status done = written(pairsWritten, m_files.categoryProperties); !done)
         return done;
-    const std::pair<CacheFileWriter*, const QString*> files[] = {{&properties.writer, &properties.path},
-                                                                 {&options.writer, &options.path},
-                                                                 {&categories, &m_files.categories},
-                                                                 {&categoryProperties, &m_files.categoryProperties}};
-    for (const auto& [writer, path] : files) {
-        if (Status done = written(writer->commit(), *path); !done)
+    for (CacheFileWriter* writer : {&properties.writer, &options.writer, &categories, &categoryProperties}) {
+        if (Status done = written(writer->commit(), writer->path()); !done)
             return done;
     }
     return {};
@@ -215,7 +211,7 @@ Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<Pre
     if (!fetched)
         return fetched;
     const bool done = file->prepared && file->writer.commit();
-    const Status status = written(done, file->path);
+    const Status status = written(done, file->writer.path());
     file.reset();
     return status;
 }

@@ -41,8 +41,7 @@ private:
     // A cache file written from its answer as soon as the answer is read, prepared beside its
     // name and put in place later, when the refresh gets that far.
     struct PreparedFile {
-        explicit PreparedFile(const QString& path) : path(path), writer(path) { }
-        QString path;
+        explicit PreparedFile(const QString& path) : writer(path) { }
         CacheFileWriter writer;
         bool prepared = false;
     };
