@@ -45,6 +45,8 @@ CREATE INDEX MarlioQor_Uploaded ON MarlioQor (Uploaded, ProductName);
 CREATE INDEX MarlioQor_List ON MarlioQor (Uploaded, ProductName, ID, ProductQt, Category, Country, region, Duration,
   ProductBidInc, ProductFixPrice, ProductMinPrice, ProductUpsetPrice, ProductReBidTime, ProductBidstartDate, Payment,
   Subtitle, Mistake);
+-- What a description search reads: per state in title order, with the description.
+CREATE INDEX MarlioQor_Description ON MarlioQor (Uploaded, ProductName, ID, ProductDesc);
 
 CREATE TABLE CatSpecProp (
   product_id INTEGER,

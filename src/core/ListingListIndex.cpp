@@ -22,12 +22,13 @@ namespace {
 
 std::atomic<qint64> g_progressFrom{-1};
 
-bool hasIndex(const QSqlDatabase& db)
+bool hasIndexes(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    query.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"_s);
+    query.prepare(u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)"_s);
     query.addBindValue(QString::fromLatin1(ListingListIndexName));
-    return query.exec() && query.next();
+    query.addBindValue(QString::fromLatin1(ListingSearchIndexName));
+    return query.exec() && query.next() && query.value(0).toInt() == 2;
 }
 
 qint64 listingCount(const QSqlDatabase& db)
@@ -36,12 +37,14 @@ qint64 listingCount(const QSqlDatabase& db)
     return query.exec(u"SELECT count(*) FROM MarlioQor"_s) && query.next() ? query.value(0).toLongLong() : 0;
 }
 
-QByteArray createIndexStatement()
+QByteArray createIndexesStatement()
 {
     return QByteArrayLiteral("CREATE INDEX IF NOT EXISTS ") + ListingListIndexName
         + " ON MarlioQor (Uploaded, ProductName, ID, ProductQt, Category, Country, region, Duration, "
           "ProductBidInc, ProductFixPrice, ProductMinPrice, ProductUpsetPrice, ProductReBidTime, "
-          "ProductBidstartDate, Payment, Subtitle, Mistake)";
+          "ProductBidstartDate, Payment, Subtitle, Mistake); "
+        + "CREATE INDEX IF NOT EXISTS " + ListingSearchIndexName
+        + " ON MarlioQor (Uploaded, ProductName, ID, ProductDesc)";
 }
 
 // Runs one statement on the handle; the engine's message on a failure.
@@ -55,13 +58,13 @@ Status execute(sqlite3* handle, const char* sql)
     return Error{text};
 }
 
-// Creates the index inside a savepoint, so it is all there or not at all, also within a
+// Creates the indexes inside a savepoint, so they are all there or not at all, also within a
 // transaction of the caller.
-Status createIndex(sqlite3* handle)
+Status createIndexes(sqlite3* handle)
 {
     if (Status begun = execute(handle, "SAVEPOINT listing_list_index"); !begun)
         return begun;
-    Status created = execute(handle, createIndexStatement().constData());
+    Status created = execute(handle, createIndexesStatement().constData());
     if (!created) {
         (void)execute(handle, "ROLLBACK TO listing_list_index");
         (void)execute(handle, "RELEASE listing_list_index");
@@ -79,7 +82,7 @@ void SetListingListIndexProgressFrom(qint64 listings)
 
 Status EnsureListingListIndex(const QSqlDatabase& db, UserInteraction& ui)
 {
-    if (hasIndex(db))
+    if (hasIndexes(db))
         return {};
     sqlite3* handle = SqliteHandle(db);
     if (!handle)
@@ -88,10 +91,10 @@ Status EnsureListingListIndex(const QSqlDatabase& db, UserInteraction& ui)
     if (listingCount(db) >= progressFrom) {
         const LongWorkTexts texts{DatabaseTexts::buildingListIndex(), DatabaseTexts::listIndexCancelled()};
         return RunLongDatabaseWork(handle, ui, texts, std::chrono::milliseconds(0),
-                                   [handle] { return createIndex(handle); });
+                                   [handle] { return createIndexes(handle); });
     }
     ui.setBusy(true);
-    Status created = createIndex(handle);
+    Status created = createIndexes(handle);
     ui.setBusy(false);
     return created;
 }

@@ -107,6 +107,33 @@ TEST_F(ListingListIndexTest, ALargeFileIsIndexedWithTheProgressWindowASmallOneWi
     EXPECT_TRUE(ui.progress().isEmpty());
 }
 
+// A file of an earlier version may lack the search index alone or both indexes: whatever is
+// missing is made, in one build.
+TEST_F(ListingListIndexTest, EveryMissingIndexIsMadeAndNoOtherChange)
+{
+    const QString list = QString::fromLatin1(bq::ListingListIndexName);
+    const QString search = QString::fromLatin1(bq::ListingSearchIndexName);
+    const auto indexed
+        = [this](const QString& name) { return db.count(u"name = '"_s + name + u'\'', u"sqlite_master"_s) == 1; };
+    ASSERT_TRUE(QSqlQuery(db.connection.database()).exec(u"DROP INDEX "_s + search));
+    ASSERT_TRUE(bq::EnsureListingListIndex(db.connection.database(), ui).ok());
+    EXPECT_TRUE(indexed(list) && indexed(search));
+    EXPECT_EQ(snapshot().size(), before.size() + 1);
+
+    for (const QStringList& missing : {QStringList{search}, QStringList{list, search}}) {
+        SCOPED_TRACE(missing.join(u", "_s).toStdString());
+        for (const QString& name : missing)
+            ASSERT_TRUE(QSqlQuery(db.connection.database()).exec(u"DROP INDEX "_s + name));
+        const QStringList without = snapshot();
+        ASSERT_TRUE(bq::EnsureListingListIndex(db.connection.database(), ui).ok());
+        EXPECT_TRUE(indexed(list) && indexed(search));
+        QStringList after = snapshot();
+        for (const QString& name : missing)
+            after.removeIf([&name](const QString& line) { return line.startsWith(u"index "_s + name + u' '); });
+        EXPECT_EQ(after, without);
+    }
+}
+
 // "Mégse" stops the engine inside the statement; a failing statement (a table already holds
 // the index's name) fails the same way. Either leaves the file as it was.
 TEST_F(ListingListIndexTest, ACancelledOrFailedBuildLeavesTheFileAsItWas)

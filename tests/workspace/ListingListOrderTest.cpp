@@ -37,6 +37,7 @@ protected:
             db.insert({{u"ProductName"_s, kTexts[(i * 7) % textCount]},
                        {u"Subtitle"_s, kTexts[(i * 5 + 3) % textCount]},
                        {u"Mistake"_s, kTexts[(i * 11 + 1) % textCount]},
+                       {u"ProductDesc"_s, kTexts[(i * 3 + 2) % textCount]},
                        {u"ProductUpsetPrice"_s, 100 * (i % 3)},
                        {u"Category"_s, i % 4},
                        {u"Uploaded"_s, i % 5 == 0 ? u"c"_s : u"n"_s}});
@@ -45,11 +46,12 @@ protected:
     }
 
     // The keys as the database orders them with the order alone, read through the state index
-    // as files without the list index are read.
+    // as files without the list and search indexes are read.
     QList<qint64> databaseOrder(int tab, const std::optional<bq::SqlCondition>& search, const QString& order)
     {
         QSqlQuery drop(db.connection.database());
         EXPECT_TRUE(drop.exec(u"DROP INDEX IF EXISTS "_s + QString::fromLatin1(bq::ListingListIndexName)));
+        EXPECT_TRUE(drop.exec(u"DROP INDEX IF EXISTS "_s + QString::fromLatin1(bq::ListingSearchIndexName)));
         bq::InstallUnicodeLower(db.connection.database());
         bq::InstallHungarianOrder(db.connection.database());
         const bq::PagedQuery list = bq::ListingListQuery(tab, search, order);
@@ -87,6 +89,7 @@ TEST_F(ListingListOrderTest, EveryOrderAndSearchKeepsTheOrderOfTheDatabaseSortIn
         *bq::ListingSearchCondition(0, 0, u"ALMA"_s),
         *bq::ListingSearchCondition(0, 2, u"alma"_s),
         *bq::ListingSearchCondition(4, 0, u"100"_s),
+        *bq::ListingSearchCondition(1, 0, u"ALMA"_s),
     };
     for (const int tab : {bq::TabEditing, bq::TabWaiting}) {
         for (const QString& order : orders) {

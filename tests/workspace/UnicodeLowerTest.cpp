@@ -203,4 +203,62 @@ TEST_F(UnicodeLowerTest, LowerContainsFindsWhatLowerAndLikeFind)
     EXPECT_LT(found, 3000);
 }
 
+// A search lowers the text only where the part may begin. Texts with bytes that are not UTF-8,
+// longer forms of a character and signs that lower to another letter's bytes (Kelvin to "k",
+// capital sharp s to "ß", Angstrom to "å") must give what finding the part in the whole lowered
+// text gives, parts of any bytes included.
+TEST_F(UnicodeLowerTest, LowerContainsAgreesWithFindingThePartInTheWholeLoweredText)
+{
+    static const std::vector<std::string> texts{
+        "k",
+        "K",
+        "ke",
+        "KE",
+        "\xC3\xA9",         // é
+        "\xC3\x89",         // É
+        "\xC3\x9F",         // ß
+        "\xC1\x8B",         // K in two bytes
+        "\xE0\x81\xAB",     // k in three bytes
+        "\xE0\x81\x8B",     // K in three bytes
+        "\xF0\x80\x81\xAB", // k in four bytes
+        "\xF8\x80\x81\xAB", // the same after a lead byte past 0xF7
+        "\xE2\x84\xAA",     // Kelvin sign
+        "\xE1\xBA\x9E",     // capital sharp s
+        "\xE2\x84\xAB",     // Angstrom sign
+        "\xC3\xA5",         // å
+        "\xC4\xB0",         // dotted capital I
+        "\xC8\xBA",         // lowers to three bytes
+        "\x80",
+        "\xFF",
+        "\xC3",
+        "\xE2\x84",
+        " ",
+        "ABCDEFGHIJKLMNOPQRSTU",
+        "\xC3\xA1rv\xC3\xADz", // árvíz
+    };
+    QRandomGenerator random(20261214);
+    const auto pick = [&] { return texts[random.bounded(static_cast<int>(texts.size()))]; };
+    int found = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int k = random.bounded(0, 30); k > 0; --k)
+            text += pick();
+        const std::string lowered = plainLower(text);
+        std::string part;
+        if (i % 3 == 0 || lowered.empty()) {
+            part = plainLower(pick() + pick()); // the start of a character, or a byte of none
+        } else {
+            const size_t from = random.bounded(static_cast<int>(lowered.size()));
+            part = lowered.substr(from, random.bounded(1, 9)); // also from inside a character
+        }
+        const bool expected = lowered.find(part) != std::string::npos;
+        ASSERT_EQ(select("SELECT lower_contains(?, ?)", {text, part}), expected ? "1" : "0")
+            << QByteArray::fromStdString(text).toHex().toStdString() << " / "
+            << QByteArray::fromStdString(part).toHex().toStdString();
+        found += expected;
+    }
+    EXPECT_GT(found, 5000); // both outcomes were tried
+    EXPECT_LT(found, 18000);
+}
+
 } // namespace
