@@ -53,8 +53,9 @@ printf '%-40s ours %7.0f ms | sqlite3 %7.0f ms | ratio %s (target at most 1.50) 
   printf '%-40s %7.1f ms (target at most %d ms) %s\n' "$name" "$ms" "$target" "$(verdict "$ms" "$target")"
 done
 
-# What the description search cannot go below without an index of the descriptions: the sqlite3
-# shell reading the description of every listing being edited once.
+# For comparison with the description search: the sqlite3 shell reading the description of every
+# listing being edited once, lowered and searched with its own functions (through the same index of
+# the descriptions when the file has it).
 scan=$(best "sqlite3 $db \"SELECT count(*) FROM MarlioQor WHERE Uploaded = 'n' AND instr(lower(ProductDesc), 'kerékpár antik') > 0\" > /dev/null")
 printf '%-40s %7.0f ms (sqlite3 scanning the same descriptions, for comparison)\n' "  description scan by sqlite3" \
   "$(awk -v s="$scan" 'BEGIN { print s * 1000 }')"
