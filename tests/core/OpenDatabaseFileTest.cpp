@@ -122,6 +122,23 @@ TEST_F(OpenDatabaseFileTest, AnOlderFileIsUpgradedOnlyWhenAsked)
     EXPECT_EQ(ui.messageTexts(), QStringList{bq::DatabaseTexts::upgradeNeeded()});
 }
 
+// A new listings file has the larger pages its description index needs, and both list indexes.
+TEST_F(OpenDatabaseFileTest, ANewListingsFileHasLargerPagesAndTheListIndexes)
+{
+    const QString path = test.path(u"new.vdb"_s);
+    ASSERT_TRUE(bq::CreateEmptyDatabase(path, bq::DatabaseKind::Listings).ok());
+    ASSERT_TRUE(bq::OpenDatabaseFile(connection, path, bq::DatabaseKind::Listings, ui, bq::SchemaCheck::None).ok());
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec(u"PRAGMA page_size"_s) && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 8192);
+    ASSERT_TRUE(query.exec(u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'MarlioQor'"_s));
+    QStringList indexes;
+    while (query.next())
+        indexes.append(query.value(0).toString());
+    EXPECT_TRUE(indexes.contains(QString::fromLatin1(bq::ListingListIndexName)));
+    EXPECT_TRUE(indexes.contains(QString::fromLatin1(bq::ListingSearchIndexName)));
+}
+
 // A listings file of an earlier version has no list index: opening it for work adds the index
 // the new files have, and the file stays a plain database that another program writes to.
 TEST_F(OpenDatabaseFileTest, AnEarlierListingsFileGetsTheListIndexOfNewFiles)
