@@ -2,8 +2,11 @@
 
 #include "workspace/Utf8Lower.h"
 
+#include <algorithm>
 #include <bit>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -66,6 +69,43 @@ const std::array<ByteSet, 256>& startsLoweringTo()
     return table;
 }
 
+// Whether every character of the text is valid UTF-8 that lowers to itself: where a text holds
+// the same bytes as such a part, its lowered form holds them too.
+bool keptByLowering(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const int size = static_cast<int>(text.size());
+    for (int i = 0; i < size;) {
+        char lowered[4];
+        char* end = lowered;
+        const int length = LowerUtf8Character(bytes, i, size, end);
+        if ((length == 1 && bytes[i] >= 0x80) || end - lowered != length
+            || std::memcmp(lowered, bytes + i, static_cast<size_t>(length)) != 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// The number of leading bytes two texts share.
+size_t sharedPrefix(const unsigned char* a, size_t aSize, const unsigned char* b, size_t bSize)
+{
+    const size_t most = std::min(aSize, bSize);
+    size_t same = 0;
+    for (; same + 8 <= most; same += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + same, 8);
+        std::memcpy(&y, b + same, 8);
+        if (x != y)
+            return same
+                + static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(x ^ y) / 8
+                                                                                 : std::countl_zero(x ^ y) / 8);
+    }
+    while (same < most && a[same] == b[same])
+        ++same;
+    return same;
+}
+
 } // namespace
 
 void LoweredPartSearch::setPart(std::string_view part)
@@ -74,6 +114,7 @@ void LoweredPartSearch::setPart(std::string_view part)
         return;
     m_part = part;
     m_prepared = true;
+    m_keptByLowering = keptByLowering(m_part);
     const auto first = m_part.empty() ? 0 : static_cast<unsigned char>(m_part.front());
     // Any byte but a continuation byte starts a character, so lowering from there goes as
     // lowering the whole text does; a part that starts with a continuation byte may begin inside
@@ -137,6 +178,17 @@ bool LoweredPartSearch::lowersToPartAt(const unsigned char* text, int at, int si
     const size_t partSize = m_part.size();
     size_t matched = 0;
     for (int i = at; matched < partSize;) {
+        if (m_keptByLowering) {
+            // The bytes the text shares with the part, up to where a character of the part starts,
+            // are the same characters, and lower to themselves.
+            size_t same = sharedPrefix(text + i, static_cast<size_t>(size - i), part + matched, partSize - matched);
+            while (matched + same < partSize && same > 0 && (part[matched + same] & 0xC0) == 0x80)
+                --same;
+            matched += same;
+            i += static_cast<int>(same);
+            if (matched == partSize)
+                return true;
+        }
         if (i >= size)
             return false;
         if (const unsigned char byte = text[i]; byte < 0x80) {

@@ -33,6 +33,9 @@ private:
     std::string m_part;
     bool m_prepared = false;
     bool m_usable = false;
+    // The part is valid UTF-8 that lowers to itself, so bytes of a text equal to its own match
+    // without being lowered.
+    bool m_keptByLowering = false;
     // The bytes a character lowering to the part's first byte starts with; unused places repeat
     // the first, so they can all be compared each time.
     std::array<unsigned char, MostStarts> m_starts{};

@@ -236,6 +236,16 @@ TEST_F(UnicodeLowerTest, LowerContainsAgreesWithFindingThePartInTheWholeLoweredT
         "ABCDEFGHIJKLMNOPQRSTU",
         "\xC3\xA1rv\xC3\xADz", // árvíz
     };
+    // Parts that are not lowered, or not UTF-8, are looked for in the lowered text as they are.
+    const std::vector<std::pair<std::string, std::string>> unlowered{
+        {"KERÉKPÁR antik", "KERÉKPÁR"},       {"Kerékpár", "K"},   {"\xE2\x84\xAA", "\xE2"},
+        {"\xE2\x84\xAA\xC3\xA9", "\xE2\x84"}, {"ab\xC3", "b\xC3"},
+    };
+    for (const auto& [text, part] : unlowered)
+        EXPECT_EQ(select("SELECT lower_contains(?, ?)", {text, part}),
+                  plainLower(text).find(part) != std::string::npos ? "1" : "0")
+            << part;
+
     QRandomGenerator random(20261214);
     const auto pick = [&] { return texts[random.bounded(static_cast<int>(texts.size()))]; };
     int found = 0;
