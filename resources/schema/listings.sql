@@ -1,8 +1,4 @@
 -- Empty listings database: the listings and their category-specific property values.
--- Pages of 8 KB, set before the first table: an index entry of up to about 2 000 bytes stays on
--- its page, so the description index holds several descriptions a page instead of spilling the
--- rest of a longer one onto a page of its own.
-PRAGMA page_size = 8192;
 CREATE TABLE MarlioQor (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   ProductName VARCHAR(200),

@@ -61,7 +61,10 @@ Status runSchema(const QString& path, DatabaseKind kind)
             result = Error{db.lastError().text()};
         } else {
             QSqlQuery query(db);
-            for (const QString& statement : schemaStatements(kind)) {
+            QStringList statements = schemaStatements(kind);
+            // Before the first table, or the engine keeps its default.
+            statements.prepend(u"PRAGMA page_size = "_s + QString::number(PageSizeOf(kind)));
+            for (const QString& statement : std::as_const(statements)) {
                 if (!query.exec(statement)) {
                     result = Error{query.lastError().text()};
                     break;
@@ -107,6 +110,35 @@ Status CreateEmptyDatabase(const QString& path, DatabaseKind kind)
     return {};
 }
 
+int PageSizeOf(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Listings ? 8192 : 4096;
+}
+
+namespace {
+
+// The page size a database file's header gives, or 0 when the header cannot be read.
+int pageSizeInHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(18);
+    if (header.size() < 18 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return 0;
+    const int size = (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    return size == 1 ? 65536 : size;
+}
+
+// A shipped file is laid again only when it is readable and of an earlier version.
+bool isOfAnEarlierVersion(const QString& path, DatabaseKind kind)
+{
+    const int pageSize = pageSizeInHeader(path);
+    return pageSize != 0 && pageSize != PageSizeOf(kind);
+}
+
+} // namespace
+
 Status EnsureShippedDatabases(const AppFolders& folders)
 {
     if (!QDir().mkpath(folders.installDir()))
@@ -120,7 +152,7 @@ Status EnsureShippedDatabases(const AppFolders& folders)
         {folders.shippedTemplatesFile(), DatabaseKind::Templates},
     };
     for (const auto& file : shipped) {
-        if (QFile::exists(file.path))
+        if (QFile::exists(file.path) && !isOfAnEarlierVersion(file.path, file.kind))
             continue;
         if (Status made = CreateEmptyDatabase(file.path, file.kind); !made)
             return made;
