@@ -110,6 +110,16 @@ Status CreateEmptyDatabase(const QString& path, DatabaseKind kind)
     return {};
 }
 
+QString SchemaIndexStatement(DatabaseKind kind, QLatin1StringView name)
+{
+    const QString prefix = u"CREATE INDEX "_s + name + u' ';
+    for (const QString& statement : schemaStatements(kind)) {
+        if (statement.startsWith(prefix))
+            return statement;
+    }
+    return {};
+}
+
 int PageSizeOf(DatabaseKind kind)
 {
     return kind == DatabaseKind::Listings ? 8192 : 4096;

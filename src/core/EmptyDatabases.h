@@ -15,6 +15,10 @@ enum class DatabaseKind { Listings, Sold, Templates };
 // Creates an empty database of `kind` at `path` (written beside it first, then moved into place).
 Status CreateEmptyDatabase(const QString& path, DatabaseKind kind);
 
+// The statement of the schema of `kind` that creates the index `name`, as the schema gives it
+// ("CREATE INDEX name ON ..."); empty when the schema has no such index.
+QString SchemaIndexStatement(DatabaseKind kind, QLatin1StringView name);
+
 // The page size of a new database of `kind`. Listings files have pages of 8 KB: an index entry of
 // up to about 2 000 bytes then stays on its page, so the description index holds several
 // descriptions a page instead of moving the rest of a longer one onto a page of its own.

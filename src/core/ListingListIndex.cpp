@@ -1,6 +1,7 @@
 #include "core/ListingListIndex.h"
 
 #include "core/DatabaseTexts.h"
+#include "core/EmptyDatabases.h"
 #include "core/LongDatabaseWork.h"
 #include "core/SqliteHandle.h"
 #include "core/UserInteraction.h"
@@ -37,14 +38,19 @@ qint64 listingCount(const QSqlDatabase& db)
     return query.exec(u"SELECT count(*) FROM MarlioQor"_s) && query.next() ? query.value(0).toLongLong() : 0;
 }
 
+// The schema's statements of both indexes, each made only where it is missing; empty when the
+// schema lacks either.
 QByteArray createIndexesStatement()
 {
-    return QByteArrayLiteral("CREATE INDEX IF NOT EXISTS ") + ListingListIndexName
-        + " ON MarlioQor (Uploaded, ProductName, ID, ProductQt, Category, Country, region, Duration, "
-          "ProductBidInc, ProductFixPrice, ProductMinPrice, ProductUpsetPrice, ProductReBidTime, "
-          "ProductBidstartDate, Payment, Subtitle, Mistake); "
-        + "CREATE INDEX IF NOT EXISTS " + ListingSearchIndexName
-        + " ON MarlioQor (Uploaded, ProductName, ID, ProductDesc)";
+    QByteArray statements;
+    for (const char* name : {ListingListIndexName, ListingSearchIndexName}) {
+        QString statement = SchemaIndexStatement(DatabaseKind::Listings, QLatin1StringView(name));
+        if (statement.isEmpty())
+            return {};
+        statement.insert(QStringView(u"CREATE INDEX ").size(), u"IF NOT EXISTS "_s);
+        statements += statement.toUtf8() + ' ';
+    }
+    return statements;
 }
 
 // Runs one statement on the handle; the engine's message on a failure.
@@ -64,7 +70,9 @@ Status createIndexes(sqlite3* handle)
 {
     if (Status begun = execute(handle, "SAVEPOINT listing_list_index"); !begun)
         return begun;
-    Status created = execute(handle, createIndexesStatement().constData());
+    const QByteArray statements = createIndexesStatement();
+    Status created = statements.isEmpty() ? Status(Error{u"A listák indexének leírása hiányzik."_s})
+                                          : execute(handle, statements.constData());
     if (!created) {
         (void)execute(handle, "ROLLBACK TO listing_list_index");
         (void)execute(handle, "RELEASE listing_list_index");
