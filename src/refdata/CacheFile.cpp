@@ -105,6 +105,13 @@ CacheFileRecords::CacheFileRecords(const QString& path)
         m_text = DecodeTextFileBytes(file.readAll());
 }
 
+CacheFileRecords CacheFileRecords::FromBytes(const QByteArray& bytes)
+{
+    CacheFileRecords records;
+    records.m_text = DecodeTextFileBytes(bytes);
+    return records;
+}
+
 bool CacheFileRecords::next()
 {
     const qsizetype size = m_text.size();

@@ -17,6 +17,8 @@ class CacheFileWriter final {
 public:
     explicit CacheFileWriter(QString path);
     const QString& path() const { return m_path; }
+    // The file's bytes as written so far.
+    const QByteArray& bytes() const { return m_bytes; }
 
     // Encodes the line as it comes: Windows-1250 while every character fits, otherwise the whole
     // file becomes UTF-8 with a byte-order mark.
@@ -52,6 +54,8 @@ QStringList ReadCacheFileLines(const QString& path);
 class CacheFileRecords final {
 public:
     explicit CacheFileRecords(const QString& path);
+    // The lines of a file's bytes, such as a CacheFileWriter holds them before they are written.
+    static CacheFileRecords FromBytes(const QByteArray& bytes);
 
     // Moves to the next line; false after the last.
     bool next();
@@ -60,6 +64,8 @@ public:
     QStringView field(qsizetype index) const { return index < m_fields.size() ? m_fields.at(index) : QStringView(); }
 
 private:
+    CacheFileRecords() = default;
+
     QString m_text;
     qsizetype m_position = 0;
     QList<QStringView> m_fields;

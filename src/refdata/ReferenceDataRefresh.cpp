@@ -71,8 +71,10 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     }
     fetch(downloads);
 
+    // The lists are loaded from the bytes just written, without reading the files back.
+    ReferenceListLoader loader(m_files, m_lists);
     if (refreshCategories) {
-        if (Status done = writeCategoryFiles(downloads); !done)
+        if (Status done = writeCategoryFiles(downloads, loader); !done)
             return done;
         // Let go before the lists are loaded, which then reuse the memory.
         downloads.properties = {};
@@ -80,19 +82,18 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         downloads.propertiesFile.reset();
         downloads.optionsFile.reset();
     }
-    ReferenceListLoader loader(m_files, m_lists);
     if (loadLists) {
         if (Status loaded = loader.loadCategoriesAndProperties(); !loaded)
             return loaded;
     }
     if (downloads.countriesDue) {
-        if (Status done = putInPlace(downloads.countriesFetched, downloads.countriesFile); !done)
+        if (Status done = putInPlace(downloads.countriesFetched, downloads.countriesFile, loader); !done)
             return done;
     }
     if (Status loaded = loader.loadCountries(); !loaded)
         return loaded;
     if (downloads.regionsDue) {
-        if (Status done = putInPlace(downloads.regionsFetched, downloads.regionsFile); !done)
+        if (Status done = putInPlace(downloads.regionsFetched, downloads.regionsFile, loader); !done)
             return done;
     }
     if (loadLists) {
@@ -156,7 +157,7 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 
 // The four category files describe one tree: both answers are checked before any file changes,
 // and the files are replaced together, so a failure keeps the previous set whole.
-Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
+Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, ReferenceListLoader& loader)
 {
     if (!downloads.propertiesFetched)
         return downloads.propertiesFetched;
@@ -202,15 +203,19 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
     for (CacheFileWriter* writer : {&properties.writer, &options.writer, &categories, &categoryProperties}) {
         if (Status done = written(writer->commit(), writer->path()); !done)
             return done;
+        loader.takeBytesOf(*writer);
     }
     return {};
 }
 
-Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<PreparedFile>& file)
+Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<PreparedFile>& file,
+                                        ReferenceListLoader& loader)
 {
     if (!fetched)
         return fetched;
     const bool done = file->prepared && file->writer.commit();
+    if (done)
+        loader.takeBytesOf(file->writer);
     const Status status = written(done, file->writer.path());
     file.reset();
     return status;

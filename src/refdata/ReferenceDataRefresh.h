@@ -14,6 +14,7 @@ namespace bq {
 
 class AppFolders;
 class MarlioServerPort;
+class ReferenceListLoader;
 class ReferenceLists;
 class SettingsFile;
 
@@ -69,8 +70,8 @@ private:
     void fetch(Downloads& downloads);
     static void preparePropertyFiles(Downloads& downloads);
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
-    Status writeCategoryFiles(Downloads& downloads);
-    static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file);
+    Status writeCategoryFiles(Downloads& downloads, ReferenceListLoader& loader);
+    static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file, ReferenceListLoader& loader);
 
     ReferenceCacheFiles m_files;
     SettingsFile& m_settings;

@@ -1,5 +1,6 @@
 #include "refdata/ReferenceListLoader.h"
 
+#include "core/RunAside.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
 #include "refdata/CategoryOrder.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -38,26 +40,12 @@ public:
             m_error = u"Érvénytelen szám a(z) "_s + m_file + u" fájlban: '"_s + line.field(index).toString() + u"'"_s;
         return ok;
     }
-    Status failure() const { return Error{m_error}; }
+    Error failure() const { return Error{m_error}; }
 
 private:
     QString m_file;
     QString m_error;
 };
-
-Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list)
-{
-    list.clear();
-    NumberReader numbers(path);
-    for (CacheFileRecords line(path); line.next();) {
-        PlaceEntry entry;
-        if (!numbers.read(line, 0, &entry.id))
-            return numbers.failure();
-        entry.name = line.field(1).trimmed().toString();
-        list.append(entry);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -66,20 +54,65 @@ ReferenceListLoader::ReferenceListLoader(const ReferenceCacheFiles& files, Refer
 {
 }
 
-Status ReferenceListLoader::loadCategoriesAndProperties()
+void ReferenceListLoader::takeBytesOf(const CacheFileWriter& writer)
 {
-    if (Status loaded = loadProperties(); !loaded)
-        return loaded;
-    if (Status loaded = loadCategoryTree(); !loaded)
-        return loaded;
-    return attachPropertyIds();
+    m_written.insert(writer.path(), writer.bytes());
 }
 
-Status ReferenceListLoader::loadProperties()
+CacheFileRecords ReferenceListLoader::records(const QString& path) const
+{
+    const auto written = m_written.constFind(path);
+    return written == m_written.cend() ? CacheFileRecords(path) : CacheFileRecords::FromBytes(*written);
+}
+
+// The property pairs are read on a thread of their own while the properties and the tree are
+// read here.
+Status ReferenceListLoader::loadCategoriesAndProperties()
+{
+    std::future<Result<PropertyPairs>> pairs = RunAside([this] { return readPropertyPairs(); });
+    Result<QList<CategoryPropertyDefinition>> properties = readProperties();
+    if (!properties)
+        return properties.error();
+    m_lists.PropertyDefinitionList = std::move(properties).value();
+    m_lists.reindex();
+
+    Result<QList<CategoryEntry>> tree = readCategoryTree();
+    if (!tree)
+        return tree.error();
+    return loadCategoryTree(std::move(tree).value(), pairs);
+}
+
+// The tree file and the fee classes are made on threads of their own, from the names and numbers
+// of the tree, while this one fills in the property ids of its leaves.
+Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs)
+{
+    m_lists.CategoryList = std::move(ordered);
+    const QList<CategoryEntry>& categories = m_lists.CategoryList;
+    std::future<bool> treeWritten
+        = RunAside([this, &categories] { return WriteCategoryTreeFile(m_files.tree, categories); });
+    std::future<QList<CategoryFeeClass>> feeClasses
+        = RunAside([&categories] { return BuildCategoryFeeClassList(categories); });
+    m_lists.ParentIdList.clear();
+    m_lists.ParentIdList.reserve(categories.size());
+    for (const CategoryEntry& category : categories)
+        m_lists.ParentIdList.append(category.parentId);
+    m_lists.reindex();
+    const Result<PropertyPairs> read = pairs.get();
+    if (read)
+        attachPropertyIds(*read);
+    if (!treeWritten.get())
+        return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
+    m_lists.CategoryFeeClassList = feeClasses.get();
+    if (!read)
+        return read.error();
+    return {};
+}
+
+Result<QList<CategoryPropertyDefinition>> ReferenceListLoader::readProperties() const
 {
     QHash<qint32, QList<PropertyOption>> optionsByProperty;
     NumberReader optionNumbers(m_files.options);
-    for (CacheFileRecords line(m_files.options); line.next();) {
+    for (CacheFileRecords line = records(m_files.options); line.next();) {
         qint32 propertyId = 0;
         PropertyOption option;
         if (!optionNumbers.read(line, 0, &propertyId) || !optionNumbers.read(line, 1, &option.optionId))
@@ -88,9 +121,9 @@ Status ReferenceListLoader::loadProperties()
         optionsByProperty[propertyId].append(option);
     }
 
-    m_lists.PropertyDefinitionList.clear();
+    QList<CategoryPropertyDefinition> definitions;
     NumberReader numbers(m_files.properties);
-    for (CacheFileRecords line(m_files.properties); line.next();) {
+    for (CacheFileRecords line = records(m_files.properties); line.next();) {
         CategoryPropertyDefinition property;
         if (!numbers.read(line, 0, &property.cspId) || !numbers.read(line, 2, &property.propertyType)
             || !numbers.read(line, 3, &property.feature))
@@ -98,52 +131,47 @@ Status ReferenceListLoader::loadProperties()
         property.description = StripFirstAndLast(line.field(1));
         if (property.propertyType == 1)
             property.options = optionsByProperty.value(property.cspId);
-        m_lists.PropertyDefinitionList.append(property);
+        definitions.append(property);
     }
-    m_lists.reindex();
-    return {};
+    return definitions;
 }
 
-Status ReferenceListLoader::loadCategoryTree()
+Result<QList<CategoryEntry>> ReferenceListLoader::readCategoryTree() const
 {
     QList<CategoryEntry> read;
     NumberReader numbers(m_files.categories);
-    for (CacheFileRecords line(m_files.categories); line.next();) {
+    for (CacheFileRecords line = records(m_files.categories); line.next();) {
         CategoryEntry category;
         if (!numbers.read(line, 0, &category.id) || !numbers.read(line, 1, &category.parentId))
             return numbers.failure();
         category.name = line.field(2).trimmed().toString();
         read.append(category);
     }
-    m_lists.CategoryList = BuildCategoryOrder(read);
-    m_lists.ParentIdList.clear();
-    m_lists.ParentIdList.reserve(m_lists.CategoryList.size());
-    for (const CategoryEntry& category : m_lists.CategoryList)
-        m_lists.ParentIdList.append(category.parentId);
-    m_lists.reindex();
-    if (!WriteCategoryTreeFile(m_files.tree, m_lists.CategoryList))
-        return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
-    m_lists.CategoryFeeClassList = BuildCategoryFeeClassList(m_lists.CategoryList);
-    return {};
+    return BuildCategoryOrder(read);
 }
 
-// Each leaf gets its properties in the order of the file; a category that is a parent gets none.
-Status ReferenceListLoader::attachPropertyIds()
+Result<ReferenceListLoader::PropertyPairs> ReferenceListLoader::readPropertyPairs() const
 {
-    using Pair = std::pair<qint32, qint32>; // category, property
-    std::vector<Pair> pairs;
+    PropertyPairs pairs;
     NumberReader numbers(m_files.categoryProperties);
-    for (CacheFileRecords line(m_files.categoryProperties); line.next();) {
-        Pair pair;
+    for (CacheFileRecords line = records(m_files.categoryProperties); line.next();) {
+        std::pair<qint32, qint32> pair;
         if (!numbers.read(line, 0, &pair.first) || !numbers.read(line, 1, &pair.second))
             return numbers.failure();
         pairs.push_back(pair);
     }
     // The file lists a category's properties together, so it is mostly in order already; the
     // stable sort keeps each category's properties in file order.
-    const auto byCategory = [](const Pair& a, const Pair& b) { return a.first < b.first; };
+    const auto byCategory = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(pairs.cbegin(), pairs.cend(), byCategory))
         std::stable_sort(pairs.begin(), pairs.end(), byCategory);
+    return pairs;
+}
+
+// Each leaf gets its properties in the order of the file; a category that is a parent gets none.
+void ReferenceListLoader::attachPropertyIds(const PropertyPairs& pairs)
+{
+    const auto byCategory = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::vector<qint32> parents(m_lists.ParentIdList.cbegin(), m_lists.ParentIdList.cend());
     std::sort(parents.begin(), parents.end());
 
@@ -152,13 +180,27 @@ Status ReferenceListLoader::attachPropertyIds()
         category.hasProperties = 0;
         if (std::binary_search(parents.cbegin(), parents.cend(), category.id))
             continue;
-        const auto [from, to] = std::equal_range(pairs.cbegin(), pairs.cend(), Pair{category.id, 0}, byCategory);
+        const auto [from, to]
+            = std::equal_range(pairs.cbegin(), pairs.cend(), std::pair<qint32, qint32>{category.id, 0}, byCategory);
         if (from == to)
             continue;
         category.propertyIds.reserve(to - from);
         for (auto pair = from; pair != to; ++pair)
             category.propertyIds.append(pair->second);
         category.hasProperties = 1;
+    }
+}
+
+Status ReferenceListLoader::loadNumberedNames(const QString& path, QList<PlaceEntry>& list) const
+{
+    list.clear();
+    NumberReader numbers(path);
+    for (CacheFileRecords line = records(path); line.next();) {
+        PlaceEntry entry;
+        if (!numbers.read(line, 0, &entry.id))
+            return numbers.failure();
+        entry.name = line.field(1).trimmed().toString();
+        list.append(entry);
     }
     return {};
 }

@@ -3,8 +3,18 @@
 #include "core/Result.h"
 #include "refdata/ReferenceLists.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <future>
+#include <utility>
+#include <vector>
+
 namespace bq {
 
+class CacheFileRecords;
+class CacheFileWriter;
 struct ReferenceCacheFiles;
 
 // Loads the reference lists from the cache files. A number field that is not a whole number
@@ -13,6 +23,10 @@ class ReferenceListLoader final {
 public:
     ReferenceListLoader(const ReferenceCacheFiles& files, ReferenceLists& lists);
 
+    // The bytes a writer holds stand in for its file, which then need not be read back: the lists
+    // are what loading the file gives.
+    void takeBytesOf(const CacheFileWriter& writer);
+
     // Properties with their options, the category tree (also rewriting the tree file), the fee
     // classes and the property ids of the leaf categories.
     Status loadCategoriesAndProperties();
@@ -20,12 +34,19 @@ public:
     Status loadRegions();
 
 private:
-    Status loadProperties();
-    Status loadCategoryTree();
-    Status attachPropertyIds();
+    using PropertyPairs = std::vector<std::pair<qint32, qint32>>; // category, property; by category
+
+    CacheFileRecords records(const QString& path) const;
+    Result<QList<CategoryPropertyDefinition>> readProperties() const;
+    Result<QList<CategoryEntry>> readCategoryTree() const;
+    Result<PropertyPairs> readPropertyPairs() const;
+    Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs);
+    void attachPropertyIds(const PropertyPairs& pairs);
+    Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list) const;
 
     const ReferenceCacheFiles& m_files;
     ReferenceLists& m_lists;
+    QHash<QString, QByteArray> m_written;
 };
 
 } // namespace bq

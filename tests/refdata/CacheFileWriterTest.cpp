@@ -77,6 +77,41 @@ TEST(CacheFileWriter, BytesAreThoseOfTheWholeTextEncodedAtOnce)
     }
 }
 
+// Every field of every line, as the records give them.
+QStringList FieldsOf(bq::CacheFileRecords records)
+{
+    QStringList fields;
+    while (records.next()) {
+        for (qsizetype k = 0; k < records.fieldCount(); ++k)
+            fields.append(records.field(k).toString());
+        fields.append(u"<line end>"_s);
+    }
+    return fields;
+}
+
+// The lists of a refresh are loaded from the bytes a writer holds instead of its file.
+TEST(CacheFileWriter, TheHeldBytesAreTheFileAndReadAsItsRecords)
+{
+    const QList<QStringList> files = {
+        {u"1;0;Antikvitás"_s, u"2;1;  Győr; Sopron  "_s},
+        {u"1;ascii"_s, u"2;Kőszeg"_s, u"3;日本 😀"_s},
+    };
+    for (const QStringList& lines : files) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"cache.csv"_s);
+        bq::CacheFileWriter writer(path);
+        for (const QString& line : lines)
+            writer.writeLine(line);
+        ASSERT_TRUE(writer.commit());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(writer.bytes(), file.readAll());
+        const QStringList fromBytes = FieldsOf(bq::CacheFileRecords::FromBytes(writer.bytes()));
+        EXPECT_EQ(fromBytes, FieldsOf(bq::CacheFileRecords(path)));
+        EXPECT_TRUE(fromBytes.contains(lines.last().split(u';').last())) << "the text reads back whole";
+    }
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);

@@ -3,6 +3,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
+#include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioServerPort.h"
 #include "support/SimTestSuite.h"
@@ -28,6 +29,37 @@ QByteArray bytesOf(const QString& path)
 QStringList filesBeside(const QString& path)
 {
     return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Everything the reference lists hold, one line per entry.
+QStringList ListsText(const bq::ReferenceLists& lists)
+{
+    QStringList text;
+    for (const bq::CategoryEntry& c : lists.CategoryList) {
+        QStringList ids;
+        for (const qint32 id : c.propertyIds)
+            ids.append(QString::number(id));
+        text.append(u"category %1 %2 %3 %4 %5 %6 %7 [%8]"_s.arg(c.id)
+                        .arg(c.name)
+                        .arg(c.parentPos)
+                        .arg(c.parentId)
+                        .arg(c.kind)
+                        .arg(c.depth)
+                        .arg(c.hasProperties)
+                        .arg(ids.join(u',')));
+    }
+    for (const qint32 parent : lists.ParentIdList)
+        text.append(u"parent %1"_s.arg(parent));
+    for (const bq::CategoryPropertyDefinition& p : lists.PropertyDefinitionList) {
+        text.append(u"property %1 %2 %3 %4"_s.arg(p.cspId).arg(p.description).arg(p.propertyType).arg(p.feature));
+        for (const bq::PropertyOption& option : p.options)
+            text.append(u"option %1 %2"_s.arg(option.optionId).arg(option.optionText));
+    }
+    for (const bq::PlaceEntry& place : lists.CountryList + lists.RegionList)
+        text.append(u"place %1 %2"_s.arg(place.id).arg(place.name));
+    for (const bq::CategoryFeeClass& fee : lists.CategoryFeeClassList)
+        text.append(u"fee %1 %2"_s.arg(fee.categoryId).arg(fee.value));
+    return text;
 }
 
 class ReferenceDataRefreshTest : public SimTestSuite {
@@ -65,6 +97,14 @@ TEST_F(ReferenceDataRefreshTest, FullRefreshWritesTheCachesLoadsTheListsAndStamp
     ASSERT_EQ(treeLines.size(), lists.CategoryList.size());
     for (qsizetype k = 0; k < treeLines.size(); ++k)
         ASSERT_EQ(treeLines.at(k), QString(lists.CategoryList.at(k).depth, u'\t') + lists.CategoryList.at(k).name);
+
+    // The lists loaded from the bytes just written are those a later start loads from the files.
+    bq::ReferenceLists fromFiles;
+    bq::ReferenceListLoader loader(files, fromFiles);
+    ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
+    ASSERT_TRUE(loader.loadCountries().ok());
+    ASSERT_TRUE(loader.loadRegions().ok());
+    EXPECT_EQ(ListsText(lists), ListsText(fromFiles));
 
     // Only leaf categories carry property ids; each id has a definition.
     for (const bq::CategoryEntry& category : lists.CategoryList) {

@@ -1,4 +1,5 @@
 #include "refdata/ReferenceListLoader.h"
+#include "refdata/CacheFile.h"
 #include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ReferenceLists.h"
 #include "support/TestFolders.h"
@@ -81,6 +82,29 @@ TEST_F(ReferenceListLoaderTest, ABadNumberStopsTheLoadWithAClearMessage)
     ASSERT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.errorText().contains(u"kategoria_ok.csv"_s));
     EXPECT_EQ(lists.PropertyDefinitionList.size(), 2) << "what was loaded before stays";
+}
+
+// A refresh hands over the bytes it has just written; the files are then not read back.
+TEST_F(ReferenceListLoaderTest, BytesHandedOverStandInForTheirFiles)
+{
+    bq::CacheFileWriter categories(files.categories);
+    categories.writeNumbersAndText({7, 0}, u"Kert"_s);
+    categories.writeNumbersAndText({8, 7}, u"Ásó"_s);
+    bq::CacheFileWriter regions(files.regions);
+    regions.writeNumbersAndText({3}, u"Győr"_s);
+    loader.takeBytesOf(categories);
+    loader.takeBytesOf(regions);
+    ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
+    ASSERT_TRUE(loader.loadRegions().ok());
+
+    QStringList tree;
+    for (const bq::CategoryEntry& c : lists.CategoryList)
+        tree.append(u"%1:%2"_s.arg(c.id).arg(c.name));
+    EXPECT_EQ(tree.join(u' '), u"7:Kert 8:Ásó"_s);
+    ASSERT_EQ(lists.RegionList.size(), 1);
+    EXPECT_EQ(lists.RegionList.first().name, u"Győr"_s);
+    EXPECT_EQ(lists.PropertyDefinitionList.size(), 2) << "the property files were read as they are";
+    EXPECT_EQ(lists.CategoryList.at(1).propertyIds, (QList<qint32>{})) << "no pair names category 8";
 }
 
 TEST_F(ReferenceListLoaderTest, NumbersReadInEveryFormTheFilesMayHold)
