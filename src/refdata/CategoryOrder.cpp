@@ -64,9 +64,14 @@ QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input)
 bool WriteCategoryTreeFile(const QString& path, const QList<CategoryEntry>& categories)
 {
     CacheFileWriter writer(path);
+    WriteCategoryTreeLines(writer, categories);
+    return writer.commit();
+}
+
+void WriteCategoryTreeLines(CacheFileWriter& writer, const QList<CategoryEntry>& categories)
+{
     for (const CategoryEntry& category : categories)
         writer.writeLine(QString(category.depth, u'\t') + category.name);
-    return writer.commit();
 }
 
 QList<CategoryFeeClass> BuildCategoryFeeClassList(const QList<CategoryEntry>& categories)

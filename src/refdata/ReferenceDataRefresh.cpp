@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
+#include "refdata/CategoryOrder.h"
 #include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioCallBatch.h"
@@ -71,18 +72,13 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     }
     fetch(downloads);
 
-    // The lists are loaded from the bytes just written, without reading the files back.
+    // The category lists of a refresh are loaded from the bytes it writes, the others from the
+    // bytes it has written: the files are not read back.
     ReferenceListLoader loader(m_files, m_lists);
     if (refreshCategories) {
-        if (Status done = writeCategoryFiles(downloads, loader); !done)
+        if (Status done = writeCategoryFiles(downloads, loadLists); !done)
             return done;
-        // Let go before the lists are loaded, which then reuse the memory.
-        downloads.properties = {};
-        downloads.categories = {};
-        downloads.propertiesFile.reset();
-        downloads.optionsFile.reset();
-    }
-    if (loadLists) {
+    } else if (loadLists) {
         if (Status loaded = loader.loadCategoriesAndProperties(); !loaded)
             return loaded;
     }
@@ -156,42 +152,40 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 }
 
 // The four category files describe one tree: both answers are checked before any file changes,
-// and the files are replaced together, so a failure keeps the previous set whole.
-Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, ReferenceListLoader& loader)
+// and the files are replaced together, so a failure keeps the previous set whole. While they go
+// to the disk, the lists are loaded from their bytes on a thread of their own; the loaded lists
+// and the tree file take their places once the files are in place.
+Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadLists)
 {
     if (!downloads.propertiesFetched)
         return downloads.propertiesFetched;
     if (!downloads.categoriesFetched)
         return downloads.categoriesFetched;
 
-    const auto& answer = downloads.categories.data;
-    // The category-property pairs are written beside the categories, on a thread of their own.
-    CacheFileWriter categoryProperties(m_files.categoryProperties);
-    std::future<bool> pairsPrepared = RunAside([&categoryProperties, &answer] {
-        for (const categoryresult& category : answer) {
-            if (category.category_description.isEmpty())
-                continue;
-            for (const csp_ids& property : category.csp_ids)
-                categoryProperties.writeNumbers({category.category_id, property.csp_id});
-        }
-        return categoryProperties.prepare();
-    });
     CacheFileWriter categories(m_files.categories);
-    bool anyCategory = false;
-    for (const categoryresult& category : answer) {
-        if (category.category_description.isEmpty())
-            continue;
-        anyCategory = true;
-        categories.writeNumbersAndText({category.category_id, category.category_parent_id},
-                                       category.category_description);
-    }
-    const bool categoriesWritten = anyCategory && categories.prepare();
-    const bool pairsWritten = pairsPrepared.get();
-    if (!anyCategory)
+    CacheFileWriter categoryProperties(m_files.categoryProperties);
+    if (!writeCategoryLines(downloads.categories.data, categories, categoryProperties))
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
+    // The answers are not needed any more: the loading reuses their memory.
+    downloads.properties = {};
+    downloads.categories = {};
 
     PreparedFile& properties = *downloads.propertiesFile;
     PreparedFile& options = *downloads.optionsFile;
+    const std::initializer_list<CacheFileWriter*> files{&properties.writer, &options.writer, &categories,
+                                                        &categoryProperties};
+    ReferenceLists loadedLists;
+    ReferenceListLoader loader(m_files, loadedLists);
+    for (CacheFileWriter* writer : files)
+        loader.takeBytesOf(*writer);
+    std::future<Status> loaded;
+    if (loadLists)
+        loaded
+            = RunAside([&loader] { return loader.loadCategoriesAndProperties(ReferenceListLoader::TreeFile::Leave); });
+
+    std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
+    const bool categoriesWritten = categories.prepare();
+    const bool pairsWritten = pairsPrepared.get();
     if (Status done = written(properties.prepared, properties.writer.path()); !done)
         return done;
     if (Status done = written(options.prepared, options.writer.path()); !done)
@@ -200,12 +194,50 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, ReferenceL
         return done;
     if (Status done = written(pairsWritten, m_files.categoryProperties); !done)
         return done;
-    for (CacheFileWriter* writer : {&properties.writer, &options.writer, &categories, &categoryProperties}) {
+
+    CacheFileWriter tree(m_files.tree);
+    std::future<bool> treePrepared;
+    if (loadLists) {
+        if (Status done = loaded.get(); !done)
+            return done;
+        WriteCategoryTreeLines(tree, loadedLists.CategoryList);
+        treePrepared = RunAside([&tree] { return tree.prepare(); });
+    }
+    for (CacheFileWriter* writer : files) {
         if (Status done = written(writer->commit(), writer->path()); !done)
             return done;
-        loader.takeBytesOf(*writer);
+    }
+    if (loadLists) {
+        m_lists.takeCategoriesAndProperties(std::move(loadedLists));
+        if (!treePrepared.get() || !tree.commit())
+            return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     }
     return {};
+}
+
+// The lines of the category file and of the category-property pairs (on a thread of its own);
+// false when no category has a name.
+bool ReferenceDataRefresh::writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,
+                                              CacheFileWriter& categoryProperties)
+{
+    std::future<void> pairsWritten = RunAside([&categoryProperties, &answer] {
+        for (const categoryresult& category : answer) {
+            if (category.category_description.isEmpty())
+                continue;
+            for (const csp_ids& property : category.csp_ids)
+                categoryProperties.writeNumbers({category.category_id, property.csp_id});
+        }
+    });
+    bool anyCategory = false;
+    for (const categoryresult& category : answer) {
+        if (category.category_description.isEmpty())
+            continue;
+        anyCategory = true;
+        categories.writeNumbersAndText({category.category_id, category.category_parent_id},
+                                       category.category_description);
+    }
+    pairsWritten.get();
+    return anyCategory;
 }
 
 Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<PreparedFile>& file,

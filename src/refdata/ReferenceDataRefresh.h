@@ -70,7 +70,9 @@ private:
     void fetch(Downloads& downloads);
     static void preparePropertyFiles(Downloads& downloads);
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
-    Status writeCategoryFiles(Downloads& downloads, ReferenceListLoader& loader);
+    Status writeCategoryFiles(Downloads& downloads, bool loadLists);
+    static bool writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,
+                                   CacheFileWriter& categoryProperties);
     static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file, ReferenceListLoader& loader);
 
     ReferenceCacheFiles m_files;

@@ -67,7 +67,7 @@ CacheFileRecords ReferenceListLoader::records(const QString& path) const
 
 // The property pairs are read on a thread of their own while the properties and the tree are
 // read here.
-Status ReferenceListLoader::loadCategoriesAndProperties()
+Status ReferenceListLoader::loadCategoriesAndProperties(TreeFile treeFile)
 {
     std::future<Result<PropertyPairs>> pairs = RunAside([this] { return readPropertyPairs(); });
     Result<QList<CategoryPropertyDefinition>> properties = readProperties();
@@ -79,17 +79,19 @@ Status ReferenceListLoader::loadCategoriesAndProperties()
     Result<QList<CategoryEntry>> tree = readCategoryTree();
     if (!tree)
         return tree.error();
-    return loadCategoryTree(std::move(tree).value(), pairs);
+    return loadCategoryTree(std::move(tree).value(), pairs, treeFile);
 }
 
 // The tree file and the fee classes are made on threads of their own, from the names and numbers
 // of the tree, while this one fills in the property ids of its leaves.
-Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs)
+Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs,
+                                             TreeFile treeFile)
 {
     m_lists.CategoryList = std::move(ordered);
     const QList<CategoryEntry>& categories = m_lists.CategoryList;
-    std::future<bool> treeWritten
-        = RunAside([this, &categories] { return WriteCategoryTreeFile(m_files.tree, categories); });
+    std::future<bool> treeWritten;
+    if (treeFile == TreeFile::Write)
+        treeWritten = RunAside([this, &categories] { return WriteCategoryTreeFile(m_files.tree, categories); });
     std::future<QList<CategoryFeeClass>> feeClasses
         = RunAside([&categories] { return BuildCategoryFeeClassList(categories); });
     m_lists.ParentIdList.clear();
@@ -100,7 +102,7 @@ Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::
     const Result<PropertyPairs> read = pairs.get();
     if (read)
         attachPropertyIds(*read);
-    if (!treeWritten.get())
+    if (treeWritten.valid() && !treeWritten.get())
         return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     m_lists.CategoryFeeClassList = feeClasses.get();
     if (!read)

@@ -27,9 +27,12 @@ public:
     // are what loading the file gives.
     void takeBytesOf(const CacheFileWriter& writer);
 
-    // Properties with their options, the category tree (also rewriting the tree file), the fee
-    // classes and the property ids of the leaf categories.
-    Status loadCategoriesAndProperties();
+    // Whether loading the tree also rewrites the tree file.
+    enum class TreeFile { Write, Leave };
+
+    // Properties with their options, the category tree, the fee classes and the property ids of
+    // the leaf categories.
+    Status loadCategoriesAndProperties(TreeFile treeFile = TreeFile::Write);
     Status loadCountries();
     Status loadRegions();
 
@@ -40,7 +43,7 @@ private:
     Result<QList<CategoryPropertyDefinition>> readProperties() const;
     Result<QList<CategoryEntry>> readCategoryTree() const;
     Result<PropertyPairs> readPropertyPairs() const;
-    Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs);
+    Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs, TreeFile treeFile);
     void attachPropertyIds(const PropertyPairs& pairs);
     Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list) const;
 

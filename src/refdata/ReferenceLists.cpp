@@ -30,6 +30,17 @@ void ReferenceLists::reindex()
         m_propertyIndex.insert(PropertyDefinitionList.at(i).cspId, i);
 }
 
+void ReferenceLists::takeCategoriesAndProperties(ReferenceLists&& loaded)
+{
+    CategoryList = std::move(loaded.CategoryList);
+    ParentIdList = std::move(loaded.ParentIdList);
+    PropertyDefinitionList = std::move(loaded.PropertyDefinitionList);
+    CategoryFeeClassList = std::move(loaded.CategoryFeeClassList);
+    m_categoryIndex = std::move(loaded.m_categoryIndex);
+    m_parentIds = std::move(loaded.m_parentIds);
+    m_propertyIndex = std::move(loaded.m_propertyIndex);
+}
+
 QString ReferenceLists::CategoryName(qint32 id) const
 {
     if (id == 0)

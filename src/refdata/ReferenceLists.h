@@ -67,6 +67,8 @@ public:
 
     // Rebuilds the lookup indexes; call after replacing the category or property lists.
     void reindex();
+    // Takes the category and property lists of `loaded`, with their lookups and fee classes.
+    void takeCategoriesAndProperties(ReferenceLists&& loaded);
 
 private:
     QHash<qint32, qsizetype> m_categoryIndex; // id -> first position
