@@ -50,27 +50,38 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         }
     }
 
-    versions serviceVersions;
-    if (refreshCategories || checkCountriesRegions || !loadLists) {
-        Result<VersionsAnswer> answer = m_port.getversions(0);
-        if (!answer)
-            return answer.error();
-        if (answer->data)
-            serviceVersions = *answer->data;
-        m_lists.ServerToolVersion = serviceVersions.qor_version;
-    }
-
     Downloads downloads;
+    downloads.versionsDue = refreshCategories || checkCountriesRegions || !loadLists;
     downloads.categoriesDue = refreshCategories;
-    // Countries and regions are fetched again when the cache is missing or older than the service's data.
-    downloads.countriesDue = checkCountriesRegions && cacheIsStale(m_files.countries, serviceVersions.countries);
-    downloads.regionsDue = checkCountriesRegions && cacheIsStale(m_files.regions, serviceVersions.regions);
+    // A missing country or region cache is due whatever the versions say: it is asked for with
+    // the versions, as the category lists are.
+    downloads.countriesDue = checkCountriesRegions && !QFile::exists(m_files.countries);
+    downloads.regionsDue = checkCountriesRegions && !QFile::exists(m_files.regions);
     if (refreshCategories) {
         m_lists.CategoryList.clear();
         m_lists.ParentIdList.clear();
         m_lists.reindex();
     }
-    fetch(downloads);
+    fetch(downloads, true, downloads.countriesDue, downloads.regionsDue);
+
+    versions serviceVersions;
+    if (downloads.versionsDue) {
+        if (!downloads.versionsFetched)
+            return downloads.versionsFetched;
+        if (downloads.versions.data)
+            serviceVersions = *downloads.versions.data;
+        m_lists.ServerToolVersion = serviceVersions.qor_version;
+    }
+    // A cache that is there is fetched again when it is older than the service's data.
+    const bool countriesStale = checkCountriesRegions && !downloads.countriesDue
+        && cacheIsStale(m_files.countries, serviceVersions.countries);
+    const bool regionsStale
+        = checkCountriesRegions && !downloads.regionsDue && cacheIsStale(m_files.regions, serviceVersions.regions);
+    if (countriesStale || regionsStale) {
+        downloads.countriesDue = downloads.countriesDue || countriesStale;
+        downloads.regionsDue = downloads.regionsDue || regionsStale;
+        fetch(downloads, false, countriesStale, regionsStale);
+    }
 
     // The category lists of a refresh are loaded from the bytes it writes, the others from the
     // bytes it has written: the files are not read back.
@@ -103,24 +114,28 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     return {};
 }
 
-// The files of the smaller lists are written and synced while the category answer is still
-// being read; they are put in place only where the refresh did so before.
-void ReferenceDataRefresh::fetch(Downloads& downloads)
+// Asks for the lists due at once: first the versions, the category lists and the lists whose cache
+// is missing, then the lists whose cache turned out to be older than the versions. The files of
+// the smaller lists are written and synced while the category answer is still being read; they
+// are put in place only where the refresh did so before.
+void ReferenceDataRefresh::fetch(Downloads& downloads, bool firstCalls, bool countries, bool regions)
 {
     MarlioCallBatch batch(m_port);
-    if (downloads.categoriesDue) {
+    if (firstCalls && downloads.versionsDue)
+        batch.getversions(0, downloads.versions, downloads.versionsFetched);
+    if (firstCalls && downloads.categoriesDue) {
         downloads.propertiesFile.emplace(m_files.properties);
         downloads.optionsFile.emplace(m_files.options);
         batch.getcatspecproperties(1, downloads.properties, downloads.propertiesFetched,
                                    [&downloads] { preparePropertyFiles(downloads); });
         batch.getcategories(1, downloads.categories, downloads.categoriesFetched);
     }
-    if (downloads.countriesDue) {
+    if (countries) {
         PreparedFile& file = downloads.countriesFile.emplace(m_files.countries);
         batch.getcountries(0, downloads.countries, downloads.countriesFetched,
                            [&file, &answer = downloads.countries] { prepareNumberedNames(file, answer); });
     }
-    if (downloads.regionsDue) {
+    if (regions) {
         PreparedFile& file = downloads.regionsFile.emplace(m_files.regions);
         batch.getregions(0, downloads.regions, downloads.regionsFetched,
                          [&file, &answer = downloads.regions] { prepareNumberedNames(file, answer); });

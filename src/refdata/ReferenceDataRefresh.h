@@ -49,9 +49,12 @@ private:
 
     // The answers of one refresh; a list that is not due is not asked for.
     struct Downloads {
+        bool versionsDue = false;
         bool categoriesDue = false;
         bool countriesDue = false;
         bool regionsDue = false;
+        VersionsAnswer versions;
+        Status versionsFetched;
         CatSpecPropertiesAnswer properties;
         Status propertiesFetched;
         CategoriesAnswer categories;
@@ -66,8 +69,7 @@ private:
         std::optional<PreparedFile> regionsFile;
     };
 
-    // Asks for every list that is due at once.
-    void fetch(Downloads& downloads);
+    void fetch(Downloads& downloads, bool firstCalls, bool countries, bool regions);
     static void preparePropertyFiles(Downloads& downloads);
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
     Status writeCategoryFiles(Downloads& downloads, bool loadLists);

@@ -6,6 +6,11 @@ namespace bq {
 
 MarlioCallBatch::MarlioCallBatch(MarlioServerPort& port) : m_port(port) { }
 
+void MarlioCallBatch::getversions(qint32 ifmodifiedsince, VersionsAnswer& answer, Status& outcome)
+{
+    add(Operation::getversions, ifmodifiedsince, &answer, outcome, {});
+}
+
 void MarlioCallBatch::getcatspecproperties(qint32 ifmodifiedsince, CatSpecPropertiesAnswer& answer, Status& outcome,
                                            std::function<void()> whenRead)
 {

@@ -21,6 +21,7 @@ class MarlioCallBatch final {
 public:
     explicit MarlioCallBatch(MarlioServerPort& port);
 
+    void getversions(qint32 ifmodifiedsince, VersionsAnswer& answer, Status& outcome);
     void getcatspecproperties(qint32 ifmodifiedsince, CatSpecPropertiesAnswer& answer, Status& outcome,
                               std::function<void()> whenRead = {});
     void getcategories(qint32 ifmodifiedsince, CategoriesAnswer& answer, Status& outcome,

@@ -131,8 +131,8 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
         before.append(bytesOf(path));
     const QStringList filesBefore = filesBeside(files.categories);
 
-    for (const QString& plan :
-         {u"getcategories:fault"_s, u"getcategories:malformed"_s, u"getcatspecproperties:http500"_s}) {
+    for (const QString& plan : {u"getcategories:fault"_s, u"getcategories:malformed"_s,
+                                u"getcatspecproperties:http500"_s, u"getversions:fault"_s}) {
         ASSERT_TRUE(s_sim->injectFaults(plan));
         const bq::Status failed = refresh.RefreshReferenceData(true, false, true);
         EXPECT_FALSE(failed.ok()) << plan.toStdString();
@@ -142,6 +142,31 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
         EXPECT_EQ(filesBeside(files.categories), filesBefore) << "nothing half-written is left behind";
         ASSERT_TRUE(s_sim->clearFaults());
     }
+}
+
+// A missing country or region cache goes with the versions; one that is there is fetched again
+// only when the versions show it older than the service's data.
+TEST_F(ReferenceDataRefreshTest, ACacheOlderThanTheServiceDataIsFetchedAgainAfterTheVersions)
+{
+    ASSERT_TRUE(refresh.RefreshReferenceData(true, true, true).ok());
+    const bq::ReferenceCacheFiles& files = refresh.files();
+    const auto writeAged = [](const QString& path, const QByteArray& bytes, const QDateTime& modified) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    writeAged(files.countries, "1;R\xE9gi\r\n", QDateTime(QDate(2010, 1, 1), QTime(0, 0)));
+    writeAged(files.regions, "9;Saj\xE1t\r\n", QDateTime(QDate(2090, 1, 1), QTime(0, 0)));
+
+    ASSERT_TRUE(refresh.RefreshReferenceData(false, true, true).ok());
+    EXPECT_TRUE(lists.CountryExists(506)) << "the older country cache was fetched again";
+    EXPECT_FALSE(lists.CountryExists(1));
+    ASSERT_EQ(lists.RegionList.size(), 1) << "the newer region cache was kept";
+    EXPECT_EQ(lists.RegionList.first().name, u"Saját"_s);
+
+    ASSERT_TRUE(QFile::remove(files.regions));
+    ASSERT_TRUE(refresh.RefreshReferenceData(false, true, true).ok());
+    EXPECT_GT(lists.RegionList.size(), 1) << "a missing region cache is fetched whatever the versions say";
 }
 
 TEST_F(ReferenceDataRefreshTest, AFailedCountryCallKeepsTheCountryFileAndIsReported)
