@@ -171,19 +171,34 @@ Result<ReferenceListLoader::PropertyPairs> ReferenceListLoader::readPropertyPair
 }
 
 // Each leaf gets its properties in the order of the file; a category that is a parent gets none.
+// The categories are visited in the order of their ids, so that the parent ids and the pairs,
+// both in that order, are each walked once.
 void ReferenceListLoader::attachPropertyIds(const PropertyPairs& pairs)
 {
-    const auto byCategory = [](const auto& a, const auto& b) { return a.first < b.first; };
+    QList<CategoryEntry>& categories = m_lists.CategoryList;
     std::vector<qint32> parents(m_lists.ParentIdList.cbegin(), m_lists.ParentIdList.cend());
     std::sort(parents.begin(), parents.end());
+    std::vector<std::pair<qint32, qsizetype>> byId; // id, position
+    byId.reserve(static_cast<size_t>(categories.size()));
+    for (qsizetype position = 0; position < categories.size(); ++position)
+        byId.emplace_back(categories.at(position).id, position);
+    std::sort(byId.begin(), byId.end());
 
-    for (CategoryEntry& category : m_lists.CategoryList) {
+    auto parent = parents.cbegin();
+    auto from = pairs.cbegin();
+    for (const auto& [id, position] : byId) {
+        CategoryEntry& category = categories[position];
         category.propertyIds.clear();
         category.hasProperties = 0;
-        if (std::binary_search(parents.cbegin(), parents.cend(), category.id))
+        while (parent != parents.cend() && *parent < id)
+            ++parent;
+        if (parent != parents.cend() && *parent == id)
             continue;
-        const auto [from, to]
-            = std::equal_range(pairs.cbegin(), pairs.cend(), std::pair<qint32, qint32>{category.id, 0}, byCategory);
+        while (from != pairs.cend() && from->first < id)
+            ++from;
+        auto to = from; // a category listed twice gets the same properties twice
+        while (to != pairs.cend() && to->first == id)
+            ++to;
         if (from == to)
             continue;
         category.propertyIds.reserve(to - from);

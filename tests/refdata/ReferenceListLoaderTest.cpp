@@ -75,6 +75,21 @@ TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
     EXPECT_EQ(treeFile.readAll(), QByteArray("Ruha\r\n\tKab\xE1t\r\n\t\tT\xE9li\r\n\tCip\xF5\r\n"));
 }
 
+TEST_F(ReferenceListLoaderTest, ACategoryListedTwiceGetsItsPropertiesBothTimes)
+{
+    write(files.categories, "1;0;A\r\n2;1;B\r\n3;1;C\r\n2;1;B m\xE1sodszor\r\n");
+    write(files.categoryProperties, "2;20\r\n1;30\r\n3;10\r\n2;10\r\n");
+    ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
+    QStringList attached;
+    for (const bq::CategoryEntry& c : lists.CategoryList) {
+        QStringList ids;
+        for (const qint32 id : c.propertyIds)
+            ids.append(QString::number(id));
+        attached.append(u"%1:%2"_s.arg(c.name, ids.join(u',')));
+    }
+    EXPECT_EQ(attached, (QStringList{u"A:"_s, u"B:20,10"_s, u"C:10"_s, u"B másodszor:20,10"_s}));
+}
+
 TEST_F(ReferenceListLoaderTest, ABadNumberStopsTheLoadWithAClearMessage)
 {
     write(files.categories, "1;0;Ruha\r\nx;0;Hib\xE1s\r\n");
