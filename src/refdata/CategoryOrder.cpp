@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,51 +13,58 @@ namespace bq {
 
 QList<CategoryEntry> BuildCategoryOrder(const QList<CategoryEntry>& input)
 {
-    // Children of every id in input order, so that each category is placed once instead of
-    // scanning the whole input per placed category.
-    QHash<qint32, QList<qsizetype>> children;
-    children.reserve(input.size());
+    // The children of every id in input order, as one run of (parent id, position) pairs, so that
+    // each category is placed once instead of scanning the whole input per placed category.
+    using Child = std::pair<qint32, qsizetype>;
+    std::vector<Child> children;
+    children.reserve(static_cast<std::size_t>(input.size()));
     for (qsizetype i = 0; i < input.size(); ++i)
-        children[input.at(i).parentId].append(i);
+        children.emplace_back(input.at(i).parentId, i);
+    std::sort(children.begin(), children.end());
+    const auto childrenOf = [&children](qint32 id) {
+        return std::equal_range(children.cbegin(), children.cend(), Child{id, 0},
+                                [](const Child& a, const Child& b) { return a.first < b.first; });
+    };
 
     QList<CategoryEntry> ordered;
     ordered.reserve(input.size());
     struct Frame {
-        const QList<qsizetype>* siblings;
-        qsizetype next;
+        std::vector<Child>::const_iterator next;
+        std::vector<Child>::const_iterator end;
         qint32 depth;
         qint32 parentPos;
     };
-    QList<Frame> stack;
+    std::vector<Frame> stack;
     // Each entry of the input is placed once: ids repeated under their own id (a category given
     // twice as its own parent) would otherwise multiply the tree with every level.
     std::vector<bool> placed(static_cast<std::size_t>(input.size()), false);
-    const auto topLevel = children.constFind(0);
-    if (topLevel == children.cend())
+    const auto [topFrom, topTo] = childrenOf(0);
+    if (topFrom == topTo)
         return ordered;
-    stack.append({&*topLevel, 0, 0, 0});
+    stack.push_back({topFrom, topTo, 0, 0});
     // A category whose parent chain loops back to itself is never reached from the top; the
     // depth limit guards against ids that are their own ancestors through the top level.
-    while (!stack.isEmpty()) {
-        Frame& frame = stack.last();
-        if (frame.next >= frame.siblings->size()) {
-            stack.removeLast();
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.end) {
+            stack.pop_back();
             continue;
         }
-        const qsizetype position = frame.siblings->at(frame.next++);
+        const qsizetype position = (frame.next++)->second;
         if (placed[static_cast<std::size_t>(position)])
             continue;
         placed[static_cast<std::size_t>(position)] = true;
         CategoryEntry entry = input.at(position);
         entry.depth = frame.depth;
         entry.parentPos = frame.parentPos;
-        const auto own = entry.id != 0 ? children.constFind(entry.id) : children.cend();
-        const bool hasChildren = own != children.cend();
+        const auto [ownFrom, ownTo]
+            = entry.id != 0 ? childrenOf(entry.id) : std::pair{children.cend(), children.cend()};
+        const bool hasChildren = ownFrom != ownTo;
         entry.kind = (frame.depth == 0 || hasChildren) ? u'a' : u'b';
         const qint32 depth = frame.depth;
         ordered.append(std::move(entry));
         if (hasChildren && depth < input.size())
-            stack.append({&*own, 0, depth + 1, static_cast<qint32>(position + 1)});
+            stack.push_back({ownFrom, ownTo, depth + 1, static_cast<qint32>(position + 1)});
     }
     return ordered;
 }

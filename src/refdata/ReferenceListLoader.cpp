@@ -147,7 +147,7 @@ Result<QList<CategoryEntry>> ReferenceListLoader::readCategoryTree() const
         if (!numbers.read(line, 0, &category.id) || !numbers.read(line, 1, &category.parentId))
             return numbers.failure();
         category.name = line.field(2).trimmed().toString();
-        read.append(category);
+        read.append(std::move(category));
     }
     return BuildCategoryOrder(read);
 }
