@@ -21,6 +21,8 @@ void ReferenceLists::reindex()
     m_parentIds.clear();
     m_propertyIndex.clear();
     m_categoryIndex.reserve(CategoryList.size());
+    m_parentIds.reserve(CategoryList.size());
+    m_propertyIndex.reserve(PropertyDefinitionList.size());
     // Walking backwards leaves the first position of an id in the index, as the lookups want.
     for (qsizetype i = CategoryList.size() - 1; i >= 0; --i) {
         m_categoryIndex.insert(CategoryList.at(i).id, i);
