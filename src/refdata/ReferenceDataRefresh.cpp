@@ -181,10 +181,6 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
     CacheFileWriter categoryProperties(m_files.categoryProperties);
     if (!writeCategoryLines(downloads.categories.data, categories, categoryProperties))
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
-    // The answers are not needed any more: the loading reuses their memory.
-    downloads.properties = {};
-    downloads.categories = {};
-
     PreparedFile& properties = *downloads.propertiesFile;
     PreparedFile& options = *downloads.optionsFile;
     const std::initializer_list<CacheFileWriter*> files{&properties.writer, &options.writer, &categories,
@@ -199,6 +195,9 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
             = RunAside([&loader] { return loader.loadCategoriesAndProperties(ReferenceListLoader::TreeFile::Leave); });
 
     std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
+    // The answers are let go while the lists are loaded and the files go to the disk.
+    downloads.properties = {};
+    downloads.categories = {};
     const bool categoriesWritten = categories.prepare();
     const bool pairsWritten = pairsPrepared.get();
     if (Status done = written(properties.prepared, properties.writer.path()); !done)
