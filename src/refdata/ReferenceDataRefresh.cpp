@@ -83,8 +83,8 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         fetch(downloads, false, countriesStale, regionsStale);
     }
 
-    // The category lists of a refresh are loaded from the bytes it writes, the others from the
-    // bytes it has written: the files are not read back.
+    // Lists whose files this refresh writes are loaded from the bytes it writes, not read back
+    // from the files; the others are read from their files.
     ReferenceListLoader loader(m_files, m_lists);
     if (refreshCategories) {
         if (Status done = writeCategoryFiles(downloads, loadLists); !done)
