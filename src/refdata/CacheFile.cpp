@@ -81,15 +81,17 @@ bool CacheFileWriter::prepare()
 #endif
     if (m_file->thread() != m_owner)
         m_file->moveToThread(m_owner);
+    m_prepared = written;
     return written;
 }
 
 bool CacheFileWriter::commit()
 {
-    if (!m_file && !prepare())
-        return false;
-    const bool committed = m_file->commit();
+    if (!m_file)
+        prepare();
+    const bool committed = m_prepared && m_file->commit();
     m_file.reset();
+    m_prepared = false;
     return committed;
 }
 

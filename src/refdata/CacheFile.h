@@ -32,7 +32,8 @@ public:
     // prepared first, then all committed. It may run on another thread than the writer was made
     // on; commit() then belongs to the writer's own thread again.
     bool prepare();
-    // Replaces the file with what was written; false when it could not be written.
+    // Replaces the file with what was written; false when it could not be written (a file whose
+    // preparation failed is never put in place).
     bool commit();
 
 private:
@@ -43,6 +44,7 @@ private:
     QByteArray m_bytes;
     bool m_utf8 = false;
     std::unique_ptr<QSaveFile> m_file;
+    bool m_prepared = false;
     QThread* m_owner;
 };
 

@@ -5,7 +5,6 @@
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
-#include "refdata/CategoryOrder.h"
 #include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioCallBatch.h"
@@ -168,8 +167,9 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 
 // The four category files describe one tree: both answers are checked before any file changes,
 // and the files are replaced together, so a failure keeps the previous set whole. While they go
-// to the disk, the lists are loaded from their bytes on a thread of their own; the loaded lists
-// and the tree file take their places once the files are in place.
+// to the disk and into place, the lists are loaded from their bytes on a thread of their own,
+// which also prepares the tree file; the loaded lists and then the tree file take their places
+// once the files are in place.
 Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadLists)
 {
     if (!downloads.propertiesFetched)
@@ -189,10 +189,10 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
     ReferenceListLoader loader(m_files, loadedLists);
     for (CacheFileWriter* writer : files)
         loader.takeBytesOf(*writer);
+    CacheFileWriter tree(m_files.tree);
     std::future<Status> loaded;
     if (loadLists)
-        loaded
-            = RunAside([&loader] { return loader.loadCategoriesAndProperties(ReferenceListLoader::TreeFile::Leave); });
+        loaded = RunAside([&loader, &tree] { return loader.loadCategoriesAndProperties(tree); });
 
     std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
     // The answers are let go while the lists are loaded and the files go to the disk.
@@ -209,23 +209,17 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
     if (Status done = written(pairsWritten, m_files.categoryProperties); !done)
         return done;
 
-    CacheFileWriter tree(m_files.tree);
-    std::future<bool> treePrepared;
-    if (loadLists) {
-        if (Status done = loaded.get(); !done)
-            return done;
-        WriteCategoryTreeLines(tree, loadedLists.CategoryList);
-        treePrepared = RunAside([&tree] { return tree.prepare(); });
-    }
     for (CacheFileWriter* writer : files) {
         if (Status done = written(writer->commit(), writer->path()); !done)
             return done;
     }
-    if (loadLists) {
-        m_lists.takeCategoriesAndProperties(std::move(loadedLists));
-        if (!treePrepared.get() || !tree.commit())
-            return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
-    }
+    if (!loadLists)
+        return {};
+    if (Status done = loaded.get(); !done)
+        return done;
+    m_lists.takeCategoriesAndProperties(std::move(loadedLists));
+    if (!tree.commit())
+        return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     return {};
 }
 

@@ -65,9 +65,19 @@ CacheFileRecords ReferenceListLoader::records(const QString& path) const
     return written == m_written.cend() ? CacheFileRecords(path) : CacheFileRecords::FromBytes(*written);
 }
 
+Status ReferenceListLoader::loadCategoriesAndProperties()
+{
+    return loadTreeAndProperties(nullptr);
+}
+
+Status ReferenceListLoader::loadCategoriesAndProperties(CacheFileWriter& tree)
+{
+    return loadTreeAndProperties(&tree);
+}
+
 // The property pairs are read on a thread of their own while the properties and the tree are
 // read here.
-Status ReferenceListLoader::loadCategoriesAndProperties(TreeFile treeFile)
+Status ReferenceListLoader::loadTreeAndProperties(CacheFileWriter* preparedTree)
 {
     std::future<Result<PropertyPairs>> pairs = RunAside([this] { return readPropertyPairs(); });
     Result<QList<CategoryPropertyDefinition>> properties = readProperties();
@@ -79,19 +89,24 @@ Status ReferenceListLoader::loadCategoriesAndProperties(TreeFile treeFile)
     Result<QList<CategoryEntry>> tree = readCategoryTree();
     if (!tree)
         return tree.error();
-    return loadCategoryTree(std::move(tree).value(), pairs, treeFile);
+    return loadCategoryTree(std::move(tree).value(), pairs, preparedTree);
 }
 
-// The tree file and the fee classes are made on threads of their own, from the names and numbers
-// of the tree, while this one fills in the property ids of its leaves.
+// The tree file (in its place, or only prepared) and the fee classes are made on threads of their
+// own, from the names and numbers of the tree, while this one fills in the property ids of its
+// leaves.
 Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs,
-                                             TreeFile treeFile)
+                                             CacheFileWriter* preparedTree)
 {
     m_lists.CategoryList = std::move(ordered);
     const QList<CategoryEntry>& categories = m_lists.CategoryList;
-    std::future<bool> treeWritten;
-    if (treeFile == TreeFile::Write)
-        treeWritten = RunAside([this, &categories] { return WriteCategoryTreeFile(m_files.tree, categories); });
+    std::future<bool> treeWritten = RunAside([this, &categories, preparedTree] {
+        if (!preparedTree)
+            return WriteCategoryTreeFile(m_files.tree, categories);
+        WriteCategoryTreeLines(*preparedTree, categories);
+        preparedTree->prepare(); // a failure shows when its caller puts the file in place
+        return true;
+    });
     std::future<QList<CategoryFeeClass>> feeClasses
         = RunAside([&categories] { return BuildCategoryFeeClassList(categories); });
     m_lists.ParentIdList.clear();
@@ -102,7 +117,7 @@ Status ReferenceListLoader::loadCategoryTree(QList<CategoryEntry> ordered, std::
     const Result<PropertyPairs> read = pairs.get();
     if (read)
         attachPropertyIds(*read);
-    if (treeWritten.valid() && !treeWritten.get())
+    if (!treeWritten.get())
         return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     m_lists.CategoryFeeClassList = feeClasses.get();
     if (!read)

@@ -27,12 +27,12 @@ public:
     // are what loading the file gives.
     void takeBytesOf(const CacheFileWriter& writer);
 
-    // Whether loading the tree also rewrites the tree file.
-    enum class TreeFile { Write, Leave };
-
     // Properties with their options, the category tree, the fee classes and the property ids of
-    // the leaf categories.
-    Status loadCategoriesAndProperties(TreeFile treeFile = TreeFile::Write);
+    // the leaf categories; the tree file is rewritten from the tree.
+    Status loadCategoriesAndProperties();
+    // The same, but the tree file is only prepared in `tree`: its caller puts it in place with
+    // tree.commit(), which also tells whether it could be written.
+    Status loadCategoriesAndProperties(CacheFileWriter& tree);
     Status loadCountries();
     Status loadRegions();
 
@@ -43,7 +43,9 @@ private:
     Result<QList<CategoryPropertyDefinition>> readProperties() const;
     Result<QList<CategoryEntry>> readCategoryTree() const;
     Result<PropertyPairs> readPropertyPairs() const;
-    Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs, TreeFile treeFile);
+    Status loadTreeAndProperties(CacheFileWriter* preparedTree);
+    Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs,
+                            CacheFileWriter* preparedTree);
     void attachPropertyIds(const PropertyPairs& pairs);
     Status loadNumberedNames(const QString& path, QList<PlaceEntry>& list) const;
 

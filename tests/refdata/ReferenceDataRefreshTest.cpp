@@ -144,6 +144,27 @@ TEST_F(ReferenceDataRefreshTest, AFailedCallKeepsTheWholePreviousSetOfCategoryFi
     }
 }
 
+// The category files and the lists come from one answer: a tree file that cannot be written is
+// reported, but they stay.
+TEST_F(ReferenceDataRefreshTest, ATreeFileThatCannotBeWrittenIsReportedAfterTheFilesAndListsAreInPlace)
+{
+    const bq::ReferenceCacheFiles& files = refresh.files();
+    ASSERT_TRUE(QDir().mkpath(files.tree)) << "a folder in the tree file's place";
+
+    const bq::Status refreshed = refresh.RefreshReferenceData(true, true, true);
+    ASSERT_FALSE(refreshed.ok());
+    EXPECT_TRUE(refreshed.errorText().contains(u"A kategóriafa nem írható"_s)) << refreshed.errorText().toStdString();
+    EXPECT_TRUE(QFileInfo(files.tree).isDir());
+    for (const QString& path : {files.categories, files.categoryProperties, files.properties, files.options})
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_GT(lists.CategoryList.size(), 100);
+    bq::ReferenceLists fromFiles;
+    bq::ReferenceListLoader loader(files, fromFiles);
+    bq::CacheFileWriter treeElsewhere(files.tree + u".másik"_s); // its own place is taken
+    ASSERT_TRUE(loader.loadCategoriesAndProperties(treeElsewhere).ok());
+    EXPECT_EQ(ListsText(lists), ListsText(fromFiles));
+}
+
 // A missing country or region cache goes with the versions; one that is there is fetched again
 // only when the versions show it older than the service's data.
 TEST_F(ReferenceDataRefreshTest, ACacheOlderThanTheServiceDataIsFetchedAgainAfterTheVersions)

@@ -75,6 +75,23 @@ TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
     EXPECT_EQ(treeFile.readAll(), QByteArray("Ruha\r\n\tKab\xE1t\r\n\t\tT\xE9li\r\n\tCip\xF5\r\n"));
 }
 
+// A refresh puts the tree file in place only once the category files are in place.
+TEST_F(ReferenceListLoaderTest, ATreeFilePreparedForTheCallerIsInPlaceOnlyWhenItCommits)
+{
+    write(files.tree, "el\xF5z\xF5\r\n");
+    bq::CacheFileWriter tree(files.tree);
+    ASSERT_TRUE(loader.loadCategoriesAndProperties(tree).ok());
+    EXPECT_EQ(lists.CategoryList.size(), 4);
+    QFile before(files.tree);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), QByteArray("el\xF5z\xF5\r\n"));
+
+    ASSERT_TRUE(tree.commit());
+    QFile after(files.tree);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("Ruha\r\n\tKab\xE1t\r\n\t\tT\xE9li\r\n\tCip\xF5\r\n"));
+}
+
 TEST_F(ReferenceListLoaderTest, ACategoryListedTwiceGetsItsPropertiesBothTimes)
 {
     write(files.categories, "1;0;A\r\n2;1;B\r\n3;1;C\r\n2;1;B m\xE1sodszor\r\n");
