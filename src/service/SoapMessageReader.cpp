@@ -316,7 +316,7 @@ ElementInfo MessageReading::readInfo()
     ElementInfo info;
     for (const XmlScanner::Attribute& attribute : m_scanner->attributes()) {
         const QByteArrayView name = attribute.name;
-        const qsizetype colon = ColonIn(name);
+        const qsizetype colon = attribute.colon;
         if (colon < 0) {
             if (BytesAre(name, "href")) {
                 const QByteArrayView value = attributeValue(attribute);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -47,6 +48,14 @@ const char* SkipSpace(const char* p, const char* end)
     return p;
 }
 
+#if defined(__SSE2__)
+// Which of sixteen bytes are equal to `c`, one bit each.
+unsigned BytesEqual(__m128i bytes, char c)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+}
+#endif
+
 const char* NameEnd(const char* p, const char* end)
 {
     if (p >= end || !Names.start[static_cast<uchar>(*p)])
@@ -55,6 +64,29 @@ const char* NameEnd(const char* p, const char* end)
     while (p < end && Names.inside[static_cast<uchar>(*p)])
         ++p;
     return p;
+}
+
+// Where the first colon of the name [begin, end) is, or -1; the name lies in a document that
+// ends at `documentEnd`.
+qsizetype ColonAt(const char* begin, const char* end, const char* documentEnd)
+{
+    const char* p = begin;
+#if defined(__SSE2__)
+    for (; p < end && documentEnd - p >= 16; p += 16) {
+        unsigned colons = BytesEqual(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), ':');
+        if (end - p < 16)
+            colons &= (1U << (end - p)) - 1;
+        if (colons != 0)
+            return p - begin + std::countr_zero(colons);
+    }
+#else
+    Q_UNUSED(documentEnd);
+#endif
+    for (; p < end; ++p) {
+        if (*p == ':')
+            return p - begin;
+    }
+    return -1;
 }
 
 const char* Find(const char* p, const char* end, QByteArrayView what)
@@ -259,6 +291,21 @@ AttributeValueScan ScanAttributeValue(const char* p, const char* end, char quote
     const uchar closing = quote == '"' ? DoubleQuote : SingleQuote;
     AttributeValueScan scan;
     for (; p < end; ++p) {
+#if defined(__SSE2__)
+        // Sixteen ordinary bytes at a time (the other quote counts as one here).
+        while (end - p >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned marked = BytesEqual(bytes, quote) | BytesEqual(bytes, '<') | BytesEqual(bytes, '&')
+                | BytesEqual(bytes, '\r') | BytesEqual(bytes, '\n') | BytesEqual(bytes, '\t');
+            if (marked != 0) {
+                p += std::countr_zero(marked);
+                break;
+            }
+            p += 16;
+        }
+        if (p >= end)
+            break;
+#endif
         const uchar kind = AttributeByteKinds.kind[static_cast<uchar>(*p)];
         if (kind == Ordinary)
             continue;
@@ -421,11 +468,14 @@ QString XmlScanner::position(const char* at) const
     return u"%1. sor, %2. oszlop"_s.arg(line).arg(column);
 }
 
-void XmlScanner::setName(QByteArrayView name)
+void XmlScanner::setName(const char* begin, const char* end)
 {
+    // Made from the arguments, not read back from the members just stored.
+    const QByteArrayView name(begin, end - begin);
+    const qsizetype colon = ColonAt(begin, end, m_end);
     m_name = name;
-    const qsizetype colon = ColonIn(name);
     m_localName = colon < 0 ? name : name.sliced(colon + 1);
+    m_prefix = colon < 0 ? QByteArrayView() : name.first(colon);
 }
 
 QByteArrayView XmlScanner::namespaceUri() const
@@ -590,7 +640,7 @@ XmlScanner::Token XmlScanner::readEndTag()
         return fail(start, u"hibás záró címke"_s);
     if (m_open.empty() || m_open.back().name != name)
         return fail(start, u"a(z) „%1” záró címke nem a megnyitott elemet zárja"_s.arg(QString::fromUtf8(name)));
-    setName(name);
+    setName(name.data(), nameEnd);
     m_scope = m_open.back().scopeOutside;
     m_open.pop_back();
     m_pos = p + 1;
@@ -613,7 +663,7 @@ XmlScanner::Token XmlScanner::readStartTag()
     const char* nameEnd = NameEnd(m_pos + 1, m_end);
     if (nameEnd == m_pos + 1)
         return fail(start, u"hibás nyitó címke"_s);
-    setName(QByteArrayView(m_pos + 1, nameEnd - m_pos - 1));
+    setName(m_pos + 1, nameEnd);
     m_attributes.clear();
     const char* p = nameEnd;
     bool empty = false;
@@ -660,7 +710,11 @@ XmlScanner::Token XmlScanner::readStartTag()
             if (earlier.name == attributeName)
                 return fail(afterSpace, u"ismétlődő attribútum: %1"_s.arg(QString::fromUtf8(attributeName)));
         }
-        m_attributes.push_back({attributeName, QByteArrayView(valueBegin, valueLength), plain});
+        m_attributes.push_back({attributeName,
+                                QByteArrayView(valueBegin, valueLength),
+                                plain,
+                                {},
+                                ColonAt(afterSpace, attributeEnd, m_end)});
         p = valueEnd + 1;
     }
     m_tagOffset = start - m_begin;
@@ -689,19 +743,14 @@ bool XmlScanner::declareNamespaces()
         }
         m_scope = m_namespaces.declare(m_scope, isDefault ? QByteArrayView() : attribute.name.sliced(6), uri);
     }
-    const auto prefixOf = [](QByteArrayView name) {
-        const qsizetype colon = ColonIn(name);
-        return colon < 0 ? QByteArrayView() : name.first(colon);
-    };
     bool bound = false;
-    const QByteArrayView elementPrefix = prefixOf(m_name);
-    m_namespaceUri = m_namespaces.lookup(m_scope, elementPrefix, &bound);
+    m_namespaceUri = m_namespaces.lookup(m_scope, m_prefix, &bound);
     if (!bound) {
-        fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(elementPrefix)));
+        fail(m_begin + m_tagOffset, u"nem deklarált névtér-előtag: %1"_s.arg(QString::fromUtf8(m_prefix)));
         return false;
     }
     for (Attribute& attribute : m_attributes) {
-        const QByteArrayView prefix = prefixOf(attribute.name);
+        const QByteArrayView prefix = attribute.colon < 0 ? QByteArrayView() : attribute.name.first(attribute.colon);
         if (prefix.isEmpty() || BytesAre(prefix, "xmlns"))
             continue;
         attribute.namespaceUri = m_namespaces.lookup(m_scope, prefix, &bound);

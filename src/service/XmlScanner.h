@@ -80,6 +80,7 @@ public:
         QByteArrayView raw;          // between the quotes, references not replaced
         bool plain = true;           // no reference, nothing to normalise
         QByteArrayView namespaceUri; // of a prefixed name; empty for an unprefixed one
+        qsizetype colon = -1;        // where the prefix of the name ends, -1 without a prefix
     };
 
     // Reads the whole document. A document in another encoding than UTF-8 (by its byte-order mark
@@ -132,7 +133,7 @@ private:
     bool checkReferences(const char* begin, const char* end);
     bool declareNamespaces();
     QString position(const char* at) const;
-    void setName(QByteArrayView name);
+    void setName(const char* begin, const char* end);
 
     struct OpenElement {
         QByteArrayView name;
@@ -153,6 +154,7 @@ private:
     std::vector<OpenElement> m_open;
     QByteArrayView m_name;
     QByteArrayView m_localName;
+    QByteArrayView m_prefix;
     QByteArrayView m_namespaceUri;
     std::vector<Attribute> m_attributes;
     qsizetype m_tagOffset = 0;
