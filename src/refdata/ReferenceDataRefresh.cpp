@@ -60,6 +60,8 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         m_lists.CategoryList.clear();
         m_lists.ParentIdList.clear();
         m_lists.reindex();
+        downloads.loadedLists = std::make_unique<ReferenceLists>();
+        downloads.listsDue = loadLists;
     }
     fetch(downloads, true, downloads.countriesDue, downloads.regionsDue);
 
@@ -126,7 +128,7 @@ void ReferenceDataRefresh::fetch(Downloads& downloads, bool firstCalls, bool cou
         downloads.propertiesFile.emplace(m_files.properties);
         downloads.optionsFile.emplace(m_files.options);
         batch.getcatspecproperties(1, downloads.properties, downloads.propertiesFetched,
-                                   [&downloads] { preparePropertyFiles(downloads); });
+                                   [this, &downloads] { preparePropertyFiles(downloads); });
         batch.getcategories(1, downloads.categories, downloads.categoriesFetched);
     }
     if (countries) {
@@ -142,7 +144,9 @@ void ReferenceDataRefresh::fetch(Downloads& downloads, bool firstCalls, bool cou
     batch.send();
 }
 
-void ReferenceDataRefresh::preparePropertyFiles(Downloads& downloads)
+// The property lists are loaded from the files' bytes at once, while the category answer is
+// still being read.
+void ReferenceDataRefresh::preparePropertyFiles(Downloads& downloads) const
 {
     CacheFileWriter& properties = downloads.propertiesFile->writer;
     CacheFileWriter& options = downloads.optionsFile->writer;
@@ -156,6 +160,12 @@ void ReferenceDataRefresh::preparePropertyFiles(Downloads& downloads)
     }
     downloads.propertiesFile->prepared = properties.prepare();
     downloads.optionsFile->prepared = options.prepare();
+    if (downloads.listsDue) {
+        ReferenceListLoader loader(m_files, *downloads.loadedLists);
+        loader.takeBytesOf(properties);
+        loader.takeBytesOf(options);
+        downloads.propertiesLoaded = loader.loadProperties();
+    }
 }
 
 void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer)
@@ -167,9 +177,9 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 
 // The four category files describe one tree: both answers are checked before any file changes,
 // and the files are replaced together, so a failure keeps the previous set whole. While they go
-// to the disk and into place, the lists are loaded from their bytes on a thread of their own,
-// which also prepares the tree file; the loaded lists and then the tree file take their places
-// once the files are in place.
+// to the disk and into place, the category lists are loaded from their bytes on a thread of their
+// own (the property lists are loaded by then), which also prepares the tree file; the loaded
+// lists and then the tree file take their places once the files are in place.
 Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadLists)
 {
     if (!downloads.propertiesFetched)
@@ -185,14 +195,16 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
     PreparedFile& options = *downloads.optionsFile;
     const std::initializer_list<CacheFileWriter*> files{&properties.writer, &options.writer, &categories,
                                                         &categoryProperties};
-    ReferenceLists loadedLists;
+    if (loadLists && !downloads.propertiesLoaded)
+        return downloads.propertiesLoaded;
+    ReferenceLists& loadedLists = *downloads.loadedLists;
     ReferenceListLoader loader(m_files, loadedLists);
-    for (CacheFileWriter* writer : files)
-        loader.takeBytesOf(*writer);
+    loader.takeBytesOf(categories);
+    loader.takeBytesOf(categoryProperties);
     CacheFileWriter tree(m_files.tree);
     std::future<Status> loaded;
     if (loadLists)
-        loaded = RunAside([&loader, &tree] { return loader.loadCategoriesAndProperties(tree); });
+        loaded = RunAside([&loader, &tree] { return loader.loadCategories(tree); });
 
     std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
     // The answers are let go while the lists are loaded and the files go to the disk.

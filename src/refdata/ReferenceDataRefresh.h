@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace bq {
@@ -65,12 +66,16 @@ private:
         Status regionsFetched;
         std::optional<PreparedFile> propertiesFile;
         std::optional<PreparedFile> optionsFile;
+        // The category and property lists loaded from the files written, when they are due.
+        bool listsDue = false;
+        std::unique_ptr<ReferenceLists> loadedLists;
+        Status propertiesLoaded;
         std::optional<PreparedFile> countriesFile;
         std::optional<PreparedFile> regionsFile;
     };
 
     void fetch(Downloads& downloads, bool firstCalls, bool countries, bool regions);
-    static void preparePropertyFiles(Downloads& downloads);
+    void preparePropertyFiles(Downloads& downloads) const;
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
     Status writeCategoryFiles(Downloads& downloads, bool loadLists);
     static bool writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,

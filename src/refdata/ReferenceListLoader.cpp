@@ -67,25 +67,33 @@ CacheFileRecords ReferenceListLoader::records(const QString& path) const
 
 Status ReferenceListLoader::loadCategoriesAndProperties()
 {
-    return loadTreeAndProperties(nullptr);
+    return loadTreeAndProperties(true, nullptr);
 }
 
-Status ReferenceListLoader::loadCategoriesAndProperties(CacheFileWriter& tree)
+Status ReferenceListLoader::loadProperties()
 {
-    return loadTreeAndProperties(&tree);
-}
-
-// The property pairs are read on a thread of their own while the properties and the tree are
-// read here.
-Status ReferenceListLoader::loadTreeAndProperties(CacheFileWriter* preparedTree)
-{
-    std::future<Result<PropertyPairs>> pairs = RunAside([this] { return readPropertyPairs(); });
     Result<QList<CategoryPropertyDefinition>> properties = readProperties();
     if (!properties)
         return properties.error();
     m_lists.PropertyDefinitionList = std::move(properties).value();
     m_lists.reindex();
+    return {};
+}
 
+Status ReferenceListLoader::loadCategories(CacheFileWriter& tree)
+{
+    return loadTreeAndProperties(false, &tree);
+}
+
+// The property pairs are read on a thread of their own while the properties and the tree are
+// read here.
+Status ReferenceListLoader::loadTreeAndProperties(bool withProperties, CacheFileWriter* preparedTree)
+{
+    std::future<Result<PropertyPairs>> pairs = RunAside([this] { return readPropertyPairs(); });
+    if (withProperties) {
+        if (Status loaded = loadProperties(); !loaded)
+            return loaded;
+    }
     Result<QList<CategoryEntry>> tree = readCategoryTree();
     if (!tree)
         return tree.error();

@@ -30,9 +30,11 @@ public:
     // Properties with their options, the category tree, the fee classes and the property ids of
     // the leaf categories; the tree file is rewritten from the tree.
     Status loadCategoriesAndProperties();
-    // The same, but the tree file is only prepared in `tree`: its caller puts it in place with
-    // tree.commit(), which also tells whether it could be written.
-    Status loadCategoriesAndProperties(CacheFileWriter& tree);
+    // The same in two steps: the properties with their options, then the rest, with the tree
+    // file only prepared in `tree`: its caller puts it in place with tree.commit(), which also
+    // tells whether it could be written.
+    Status loadProperties();
+    Status loadCategories(CacheFileWriter& tree);
     Status loadCountries();
     Status loadRegions();
 
@@ -43,7 +45,7 @@ private:
     Result<QList<CategoryPropertyDefinition>> readProperties() const;
     Result<QList<CategoryEntry>> readCategoryTree() const;
     Result<PropertyPairs> readPropertyPairs() const;
-    Status loadTreeAndProperties(CacheFileWriter* preparedTree);
+    Status loadTreeAndProperties(bool withProperties, CacheFileWriter* preparedTree);
     Status loadCategoryTree(QList<CategoryEntry> ordered, std::future<Result<PropertyPairs>>& pairs,
                             CacheFileWriter* preparedTree);
     void attachPropertyIds(const PropertyPairs& pairs);

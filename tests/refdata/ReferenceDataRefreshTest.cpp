@@ -161,7 +161,8 @@ TEST_F(ReferenceDataRefreshTest, ATreeFileThatCannotBeWrittenIsReportedAfterTheF
     bq::ReferenceLists fromFiles;
     bq::ReferenceListLoader loader(files, fromFiles);
     bq::CacheFileWriter treeElsewhere(files.tree + u".másik"_s); // its own place is taken
-    ASSERT_TRUE(loader.loadCategoriesAndProperties(treeElsewhere).ok());
+    ASSERT_TRUE(loader.loadProperties().ok());
+    ASSERT_TRUE(loader.loadCategories(treeElsewhere).ok());
     EXPECT_EQ(ListsText(lists), ListsText(fromFiles));
 }
 

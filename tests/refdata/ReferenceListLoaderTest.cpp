@@ -75,13 +75,18 @@ TEST_F(ReferenceListLoaderTest, LoadsTheTreeThePropertiesAndTheirOptions)
     EXPECT_EQ(treeFile.readAll(), QByteArray("Ruha\r\n\tKab\xE1t\r\n\t\tT\xE9li\r\n\tCip\xF5\r\n"));
 }
 
-// A refresh puts the tree file in place only once the category files are in place.
-TEST_F(ReferenceListLoaderTest, ATreeFilePreparedForTheCallerIsInPlaceOnlyWhenItCommits)
+// A refresh loads the properties first and puts the tree file in place only once the category
+// files are in place.
+TEST_F(ReferenceListLoaderTest, InTwoStepsTheTreeFileIsInPlaceOnlyWhenItsCallerCommitsIt)
 {
     write(files.tree, "el\xF5z\xF5\r\n");
     bq::CacheFileWriter tree(files.tree);
-    ASSERT_TRUE(loader.loadCategoriesAndProperties(tree).ok());
+    ASSERT_TRUE(loader.loadProperties().ok());
+    EXPECT_EQ(lists.PropertyDefinitionList.size(), 2);
+    EXPECT_TRUE(lists.CategoryList.isEmpty());
+    ASSERT_TRUE(loader.loadCategories(tree).ok());
     EXPECT_EQ(lists.CategoryList.size(), 4);
+    EXPECT_EQ(lists.CategoryList.at(2).propertyIds, (QList<qint32>{20, 10}));
     QFile before(files.tree);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     EXPECT_EQ(before.readAll(), QByteArray("el\xF5z\xF5\r\n"));
