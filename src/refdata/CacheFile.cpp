@@ -79,19 +79,21 @@ bool CacheFileWriter::prepare()
     // left to do, and files prepared on several threads reach the disk side by side.
     written = written && fdatasync(m_file->handle()) == 0;
 #endif
+    if (!written) {
+        m_file.reset(); // what was written beside the file goes; a commit writes it all again
+        return false;
+    }
     if (m_file->thread() != m_owner)
         m_file->moveToThread(m_owner);
-    m_prepared = written;
-    return written;
+    return true;
 }
 
 bool CacheFileWriter::commit()
 {
-    if (!m_file)
-        prepare();
-    const bool committed = m_prepared && m_file->commit();
+    if (!m_file && !prepare())
+        return false;
+    const bool committed = m_file->commit();
     m_file.reset();
-    m_prepared = false;
     return committed;
 }
 

@@ -32,8 +32,8 @@ public:
     // prepared first, then all committed. It may run on another thread than the writer was made
     // on; commit() then belongs to the writer's own thread again.
     bool prepare();
-    // Replaces the file with what was written; false when it could not be written (a file whose
-    // preparation failed is never put in place).
+    // Replaces the file with what was written (writing it first when it is not prepared); false
+    // when it could not be written.
     bool commit();
 
 private:
@@ -43,8 +43,7 @@ private:
     QString m_path;
     QByteArray m_bytes;
     bool m_utf8 = false;
-    std::unique_ptr<QSaveFile> m_file;
-    bool m_prepared = false;
+    std::unique_ptr<QSaveFile> m_file; // prepared
     QThread* m_owner;
 };
 

@@ -60,8 +60,8 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
         m_lists.CategoryList.clear();
         m_lists.ParentIdList.clear();
         m_lists.reindex();
-        downloads.loadedLists = std::make_unique<ReferenceLists>();
-        downloads.listsDue = loadLists;
+        if (loadLists)
+            downloads.loadedLists = std::make_unique<ReferenceLists>();
     }
     fetch(downloads, true, downloads.countriesDue, downloads.regionsDue);
 
@@ -88,7 +88,7 @@ Status ReferenceDataRefresh::RefreshReferenceData(bool refreshCategories, bool c
     // from the files; the others are read from their files.
     ReferenceListLoader loader(m_files, m_lists);
     if (refreshCategories) {
-        if (Status done = writeCategoryFiles(downloads, loadLists); !done)
+        if (Status done = writeCategoryFiles(downloads); !done)
             return done;
     } else if (loadLists) {
         if (Status loaded = loader.loadCategoriesAndProperties(); !loaded)
@@ -160,7 +160,7 @@ void ReferenceDataRefresh::preparePropertyFiles(Downloads& downloads) const
     }
     downloads.propertiesFile->prepared = properties.prepare();
     downloads.optionsFile->prepared = options.prepare();
-    if (downloads.listsDue) {
+    if (downloads.loadedLists) {
         ReferenceListLoader loader(m_files, *downloads.loadedLists);
         loader.takeBytesOf(properties);
         loader.takeBytesOf(options);
@@ -180,7 +180,7 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 // to the disk and into place, the category lists are loaded from their bytes on a thread of their
 // own (the property lists are loaded by then), which also prepares the tree file; the loaded
 // lists and then the tree file take their places once the files are in place.
-Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadLists)
+Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
 {
     if (!downloads.propertiesFetched)
         return downloads.propertiesFetched;
@@ -195,16 +195,17 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
     PreparedFile& options = *downloads.optionsFile;
     const std::initializer_list<CacheFileWriter*> files{&properties.writer, &options.writer, &categories,
                                                         &categoryProperties};
-    if (loadLists && !downloads.propertiesLoaded)
-        return downloads.propertiesLoaded;
-    ReferenceLists& loadedLists = *downloads.loadedLists;
-    ReferenceListLoader loader(m_files, loadedLists);
-    loader.takeBytesOf(categories);
-    loader.takeBytesOf(categoryProperties);
     CacheFileWriter tree(m_files.tree);
+    std::optional<ReferenceListLoader> loader;
     std::future<Status> loaded;
-    if (loadLists)
-        loaded = RunAside([&loader, &tree] { return loader.loadCategories(tree); });
+    if (downloads.loadedLists) {
+        if (!downloads.propertiesLoaded)
+            return downloads.propertiesLoaded;
+        loader.emplace(m_files, *downloads.loadedLists);
+        loader->takeBytesOf(categories);
+        loader->takeBytesOf(categoryProperties);
+        loaded = RunAside([&loader, &tree] { return loader->loadCategories(tree); });
+    }
 
     std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
     // The answers are let go while the lists are loaded and the files go to the disk.
@@ -225,11 +226,11 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads, bool loadL
         if (Status done = written(writer->commit(), writer->path()); !done)
             return done;
     }
-    if (!loadLists)
+    if (!loader)
         return {};
     if (Status done = loaded.get(); !done)
         return done;
-    m_lists.takeCategoriesAndProperties(std::move(loadedLists));
+    m_lists.takeCategoriesAndProperties(std::move(*downloads.loadedLists));
     if (!tree.commit())
         return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     return {};

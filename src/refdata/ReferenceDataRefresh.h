@@ -66,8 +66,7 @@ private:
         Status regionsFetched;
         std::optional<PreparedFile> propertiesFile;
         std::optional<PreparedFile> optionsFile;
-        // The category and property lists loaded from the files written, when they are due.
-        bool listsDue = false;
+        // The category and property lists loaded from the files written; none when not due.
         std::unique_ptr<ReferenceLists> loadedLists;
         Status propertiesLoaded;
         std::optional<PreparedFile> countriesFile;
@@ -77,7 +76,7 @@ private:
     void fetch(Downloads& downloads, bool firstCalls, bool countries, bool regions);
     void preparePropertyFiles(Downloads& downloads) const;
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
-    Status writeCategoryFiles(Downloads& downloads, bool loadLists);
+    Status writeCategoryFiles(Downloads& downloads);
     static bool writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,
                                    CacheFileWriter& categoryProperties);
     static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file, ReferenceListLoader& loader);

@@ -82,11 +82,10 @@ qsizetype ColonAt(const char* begin, const char* end, const char* documentEnd)
 #else
     Q_UNUSED(documentEnd);
 #endif
-    for (; p < end; ++p) {
-        if (*p == ':')
-            return p - begin;
-    }
-    return -1;
+    if (p >= end)
+        return -1;
+    const qsizetype colon = ColonIn(QByteArrayView(p, end - p));
+    return colon < 0 ? -1 : p - begin + colon;
 }
 
 const char* Find(const char* p, const char* end, QByteArrayView what)
