@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+#include <vector>
+
 // What a command of brontalqor-cli works with: its own arguments, the global options, the
 // installation folders and a windowless user interaction that prints every message box.
 class CliContext final {
@@ -37,6 +40,13 @@ public:
 
     // Prints `text` to standard error and returns the failure exit code.
     int fail(const QString& text);
+
+    // Keeps what a command loaded (memory only, no open file) until the process ends, which
+    // takes it back at once.
+    void keepUntilEnd(std::shared_ptr<void> loaded) { m_keptUntilEnd.push_back(std::move(loaded)); }
+
+private:
+    std::vector<std::shared_ptr<void>> m_keptUntilEnd;
 };
 
 // Removes "NAME VALUE" from `args` and returns VALUE (empty when absent or without a value).

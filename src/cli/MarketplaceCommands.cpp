@@ -45,6 +45,7 @@ int refresh(CliContext& context)
                 << "Országok: " << lists.CountryList.size() << Qt::endl
                 << "Megyék: " << lists.RegionList.size() << Qt::endl
                 << "Szállítási sablonok: " << program.state.marketplace.deliveryTemplates().size() << Qt::endl;
+    context.keepUntilEnd(std::make_shared<bq::ReferenceLists>(std::move(program.state.refdata)));
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,19 @@ void printHelp(QTextStream& out)
     out << Qt::endl
         << "Az adatok alapmappája: --base MAPPA, különben $BRONTALQOR_BASE, különben a felhasználó adatmappája."
         << Qt::endl;
+}
+
+// A command has closed its files and databases when it returns; what is left is memory, which the
+// system takes back at once, faster than freeing the lists a command loaded piece by piece. Under
+// the address sanitizer the process ends as usual, so that leaks are still reported.
+void EndProcess(int code, QTextStream& out, QTextStream& err)
+{
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+#if !defined(__SANITIZE_ADDRESS__)
+    std::_Exit(code);
+#endif
 }
 
 } // namespace
@@ -68,5 +82,7 @@ int main(int argc, char* argv[])
     context.user = user;
     context.password = password;
     bq::FillMessageTable(bq::Messages(), u"hu"_s, bq::SiteBaseUrl(context.settings));
-    return command->run(context);
+    const int code = command->run(context);
+    EndProcess(code, out, err);
+    return code;
 }
