@@ -181,10 +181,21 @@ void ExpectHugeRequestCutOff(QTcpSocket& huge, const MarlioSimProcess& sim,
                + QByteArray::number(announced) + "\r\n\r\n");
     const QByteArray chunk(1024 * 1024, 'x');
     qint64 sent = 0;
+    // A chunk counts as sent once all of it has left this process: a socket reports bytes written
+    // as soon as some are, and a TLS socket would queue the rest here for as long as the server
+    // still reads at all.
+    auto* const tls = qobject_cast<QSslSocket*>(&huge);
+    const auto leftThisProcess = [&huge, tls] {
+        while (huge.bytesToWrite() > 0 || (tls && tls->encryptedBytesToWrite() > 0)) {
+            if (!huge.waitForBytesWritten(5000))
+                return false;
+        }
+        return true;
+    };
     const auto sendChunks = [&](int count) {
         for (int i = 0; i < count && sent < announced && huge.state() == QAbstractSocket::ConnectedState; ++i) {
             huge.write(chunk);
-            if (!huge.waitForBytesWritten(5000))
+            if (!leftThisProcess())
                 break;
             sent += chunk.size();
         }
