@@ -40,6 +40,8 @@ void EndProcess(int code, QTextStream& out, QTextStream& err)
     std::fflush(nullptr);
 #if !defined(__SANITIZE_ADDRESS__)
     std::_Exit(code);
+#else
+    Q_UNUSED(code);
 #endif
 }
 
