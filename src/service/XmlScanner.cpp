@@ -319,6 +319,43 @@ AttributeValueScan ScanAttributeValue(const char* p, const char* end, char quote
     return scan;
 }
 
+// What one pass over character data finds: where it ends (the next "<" or the end of the document)
+// and the bytes that need a look.
+struct TextScan {
+    const char* end = nullptr;
+    bool references = false;
+    bool greaterThan = false;
+    bool carriageReturn = false;
+};
+
+TextScan ScanText(const char* p, const char* end)
+{
+    TextScan scan;
+#if defined(__SSE2__)
+    // Most texts are a number or a name: a block or two of sixteen bytes; a long one is left to
+    // memchr below.
+    for (int blocks = 0; blocks < 4 && end - p >= 16; ++blocks, p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned lt = BytesEqual(bytes, '<');
+        const unsigned within = lt == 0 ? 0xFFFFU : (1U << std::countr_zero(lt)) - 1;
+        scan.references = scan.references || (BytesEqual(bytes, '&') & within) != 0;
+        scan.greaterThan = scan.greaterThan || (BytesEqual(bytes, '>') & within) != 0;
+        scan.carriageReturn = scan.carriageReturn || (BytesEqual(bytes, '\r') & within) != 0;
+        if (lt != 0) {
+            scan.end = p + std::countr_zero(lt);
+            return scan;
+        }
+    }
+#endif
+    const char* lt = static_cast<const char*>(std::memchr(p, '<', end - p));
+    scan.end = lt ? lt : end;
+    const qsizetype length = scan.end - p;
+    scan.references = scan.references || std::memchr(p, '&', length) != nullptr;
+    scan.greaterThan = scan.greaterThan || std::memchr(p, '>', length) != nullptr;
+    scan.carriageReturn = scan.carriageReturn || std::memchr(p, '\r', length) != nullptr;
+    return scan;
+}
+
 // The first eight bytes of a prefix as one number: most prefixes are compared with it alone.
 // Put together byte by byte: a copy of a varying length would be a library call, and reading
 // its result back whole would wait for the bytes it stored one by one.
@@ -469,9 +506,13 @@ QString XmlScanner::position(const char* at) const
 
 void XmlScanner::setName(const char* begin, const char* end)
 {
+    setName(begin, end, ColonAt(begin, end, m_end));
+}
+
+void XmlScanner::setName(const char* begin, const char* end, qsizetype colon)
+{
     // Made from the arguments, not read back from the members just stored.
     const QByteArrayView name(begin, end - begin);
-    const qsizetype colon = ColonAt(begin, end, m_end);
     m_name = name;
     m_localName = colon < 0 ? name : name.sliced(colon + 1);
     m_prefix = colon < 0 ? QByteArrayView() : name.first(colon);
@@ -610,21 +651,20 @@ bool XmlScanner::checkReferences(const char* begin, const char* end)
 
 XmlScanner::Token XmlScanner::readText()
 {
-    const char* lt = static_cast<const char*>(std::memchr(m_pos, '<', m_end - m_pos));
-    const char* end = lt ? lt : m_end;
+    const TextScan scan = ScanText(m_pos, m_end);
+    const char* end = scan.end;
     const char* begin = m_pos;
     const qsizetype length = end - begin;
-    const bool references = std::memchr(begin, '&', length) != nullptr;
-    if (references && !checkReferences(begin, end))
+    if (scan.references && !checkReferences(begin, end))
         return Token::Error;
     // "]]>" ends in ">", which texts hardly ever hold.
-    if (std::memchr(begin, '>', length)) {
+    if (scan.greaterThan) {
         if (const char* close = Find(begin, end, "]]>"))
             return fail(close, u"„]]>” a szövegben"_s);
     }
     m_text = QByteArrayView(begin, length);
     m_textCdata = false;
-    m_textPlain = !references && std::memchr(begin, '\r', length) == nullptr;
+    m_textPlain = !scan.references && !scan.carriageReturn;
     m_pos = end;
     return Token::Text;
 }
@@ -632,6 +672,22 @@ XmlScanner::Token XmlScanner::readText()
 XmlScanner::Token XmlScanner::readEndTag()
 {
     const char* start = m_pos;
+    const char* nameBegin = m_pos + 2;
+    // Nearly always the tag closes the open element: its name is compared where it stands.
+    if (!m_open.empty()) {
+        const OpenElement& open = m_open.back();
+        const qsizetype length = open.name.size();
+        if (m_end - nameBegin > length && std::memcmp(nameBegin, open.name.data(), length) == 0) {
+            const char* p = SkipSpace(nameBegin + length, m_end); // a longer name is not followed by ">"
+            if (p < m_end && *p == '>') {
+                setName(nameBegin, nameBegin + length, open.colon);
+                m_scope = open.scopeOutside;
+                m_open.pop_back();
+                m_pos = p + 1;
+                return Token::EndElement;
+            }
+        }
+    }
     const char* nameEnd = NameEnd(m_pos + 2, m_end);
     const QByteArrayView name(m_pos + 2, nameEnd - m_pos - 2);
     const char* p = SkipSpace(nameEnd, m_end);
@@ -718,7 +774,7 @@ XmlScanner::Token XmlScanner::readStartTag()
     }
     m_tagOffset = start - m_begin;
     m_scopeOutside = m_scope;
-    m_open.push_back({m_name, m_scope});
+    m_open.push_back({m_name, m_scope, m_name.size() - m_localName.size() - 1});
     m_pos = p;
     m_rootSeen = true;
     ++m_elements;

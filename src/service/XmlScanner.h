@@ -134,10 +134,12 @@ private:
     bool declareNamespaces();
     QString position(const char* at) const;
     void setName(const char* begin, const char* end);
+    void setName(const char* begin, const char* end, qsizetype colon);
 
     struct OpenElement {
         QByteArrayView name;
         int scopeOutside;
+        qsizetype colon; // of the name, -1 without one
     };
 
     QByteArray m_converted; // the document in UTF-8 when it came in another encoding

@@ -1,5 +1,7 @@
-// The scanner reads names and attribute values in blocks of sixteen bytes where the document has
-// them, and byte by byte near its end: every length and every place of a marked byte reads alike.
+// The scanner reads names, attribute values and texts in blocks of sixteen bytes where the
+// document has them, and byte by byte near its end: every length and every place of a marked byte
+// reads alike. An end tag is compared with the open element where it stands; one that differs
+// from it in any way is refused as before.
 #include "service/XmlScanner.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,97 @@ TEST(XmlScanner, AnUndeclaredPrefixOfEveryLengthIsNamed)
             EXPECT_EQ(scanner.next(), bq::XmlScanner::Token::Error) << document.toStdString();
             EXPECT_TRUE(scanner.errorText().endsWith(u"nem deklarált névtér-előtag: "_s + QString::fromLatin1(prefix)))
                 << scanner.errorText().toStdString();
+        }
+    }
+}
+
+// What reading a document to its end gave: the tokens with their names or texts, or the error.
+QString Tokens(const QByteArray& document)
+{
+    bq::XmlNamespaceLog namespaces;
+    bq::XmlScanner scanner(document, namespaces);
+    QString read;
+    for (bq::XmlScanner::Token token = scanner.next();; token = scanner.next()) {
+        switch (token) {
+        case bq::XmlScanner::Token::StartElement:
+            read += u'<' + QString::fromUtf8(scanner.qualifiedName()) + u'|' + QString::fromUtf8(scanner.localName())
+                + u'>';
+            break;
+        case bq::XmlScanner::Token::EndElement:
+            read += u"</"_s + QString::fromUtf8(scanner.qualifiedName()) + u'|' + QString::fromUtf8(scanner.localName())
+                + u'>';
+            break;
+        case bq::XmlScanner::Token::Text:
+            read += u'"' + QString::fromUtf8(scanner.rawText()) + (scanner.textIsPlain() ? u"\"" : u"\"!");
+            break;
+        case bq::XmlScanner::Token::End:
+            return read;
+        case bq::XmlScanner::Token::Error:
+            return read + u"error: "_s + scanner.errorText();
+        }
+    }
+}
+
+TEST(XmlScanner, EndTagsCloseOnlyTheirOwnElement)
+{
+    struct Case {
+        QByteArray document;
+        QString read;
+    };
+    const QString mismatch = u"nem a megnyitott elemet zárja"_s;
+    const QString badEndTag = u"hibás záró címke"_s;
+    const Case cases[] = {
+        {"<ab></ab>", u"<ab|ab></ab|ab>"_s},
+        {"<ab></ab \n\t>", u"<ab|ab></ab|ab>"_s},
+        {"<p:ab xmlns:p='u'><c/></p:ab>", u"<p:ab|ab><c|c></c|c></p:ab|ab>"_s},
+        {"<ab></abc>", u"<ab|ab>error: "_s + mismatch},
+        {"<abc></ab>", u"<abc|abc>error: "_s + mismatch},
+        {"<ab></ab-c>", u"<ab|ab>error: "_s + mismatch},
+        {"<ab></aB>", u"<ab|ab>error: "_s + mismatch},
+        {"<ab></ab x>", u"<ab|ab>error: "_s + badEndTag},
+        {"<ab></ab/>", u"<ab|ab>error: "_s + badEndTag},
+        {"<ab></ab", u"<ab|ab>error: "_s + badEndTag},
+        {"<ab></ab ", u"<ab|ab>error: "_s + badEndTag},
+        {"<ab></>", u"<ab|ab>error: "_s + badEndTag},
+        {"<a><b></a></b>", u"<a|a><b|b>error: "_s + mismatch},
+    };
+    for (const Case& c : cases) {
+        const QString read = Tokens(c.document);
+        // An error is named by what its text says, after the line and column.
+        const qsizetype error = c.read.indexOf(u"error: "_s);
+        if (error < 0) {
+            EXPECT_EQ(read.toStdString(), c.read.toStdString()) << c.document.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(read.startsWith(c.read.first(error + 7)) && read.contains(c.read.sliced(error + 7)))
+            << c.document.toStdString() << "\n"
+            << read.toStdString();
+    }
+}
+
+TEST(XmlScanner, TextsOfEveryLengthKeepWhatTheyHold)
+{
+    const Marked marks[] = {{"", true, false},    {"&amp;", false, false}, {"\r\n", false, false},   {">", true, false},
+                            {"]]>", false, true}, {"&bad;", false, true},  {"\xC3\xA9", true, false}};
+    for (const Marked& mark : marks) {
+        for (int length = 0; length <= 80; ++length) {
+            for (int at = 0; at <= length; at += (length > 40 ? 7 : 1)) {
+                const QByteArray text = QByteArray(at, 't') + mark.bytes + QByteArray(length - at, 'u');
+                // Marked bytes after the text are not the text's.
+                for (const QByteArray& after : {QByteArray("</r>"), QByteArray("<e a='&amp;\r'/></r>")}) {
+                    const QByteArray document = "<r>" + text + after;
+                    const QString read = Tokens(document);
+                    if (mark.refused) {
+                        EXPECT_TRUE(read.startsWith(u"<r|r>error: "_s)) << document.toStdString() << read.toStdString();
+                        continue;
+                    }
+                    const QString textRead
+                        = text.isEmpty() ? QString() : u'"' + QString::fromUtf8(text) + (mark.plain ? u"\"" : u"\"!");
+                    const QString expected
+                        = u"<r|r>"_s + textRead + (after.startsWith("<e") ? u"<e|e></e|e>"_s : QString()) + u"</r|r>"_s;
+                    EXPECT_EQ(read.toStdString(), expected.toStdString()) << document.toStdString();
+                }
+            }
         }
     }
 }
