@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -141,6 +142,30 @@ bool CacheFileRecords::next()
     if (start < line.size())
         m_fields.append(line.sliced(start));
     return true;
+}
+
+bool TextsReadBackAsWritten(const std::vector<QStringView>& texts)
+{
+    bool highBytes = false;
+    bool lossless = true;
+    bool allValidUtf8 = true; // in Windows-1250, so far
+    QByteArray encoded;
+    for (const QStringView text : texts) {
+        if (text.contains(u'\n') || !text.isValidUtf16())
+            return false;
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii || !lossless)
+            continue;
+        highBytes = true;
+        if (!allValidUtf8)
+            continue;
+        encoded.clear();
+        Cp1250::appendEncoded(text, encoded, &lossless);
+        // Lines meet at ASCII bytes, so the file is UTF-8 only if every text's bytes are.
+        allValidUtf8 = QUtf8StringView(encoded).isValidUtf8();
+    }
+    // A text the code page cannot hold makes the file UTF-8 with its mark, which reads back whole.
+    return !lossless || !highBytes || !allValidUtf8;
 }
 
 QString QuoteCacheText(const QString& text)

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -71,6 +72,12 @@ private:
     qsizetype m_position = 0;
     QList<QStringView> m_fields;
 };
+
+// Whether a file whose lines are numbers and then each of `texts` (writeNumbersAndText) gives each
+// text back as it was written, up to the text's first ";" (the field separator): not when a text
+// holds a line break or half of a surrogate pair, nor when the file's Windows-1250 bytes would
+// pass for UTF-8 (see TextFileCodingOf).
+bool TextsReadBackAsWritten(const std::vector<QStringView>& texts);
 
 // A text between single quotes with inner quotes doubled, as the property caches keep labels.
 QString QuoteCacheText(const QString& text);

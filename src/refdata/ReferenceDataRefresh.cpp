@@ -5,12 +5,16 @@
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "refdata/CacheFile.h"
+#include "refdata/CategoryFileLines.h"
 #include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioCallBatch.h"
 #include "service/MarlioServerPort.h"
 
 #include <QFile>
+
+#include <future>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +33,19 @@ Status written(bool ok, const QString& path)
 bool cacheIsStale(const QString& path, const QString& versionStamp)
 {
     return !QFile::exists(path) || FileAgeStamp(path) < versionStamp;
+}
+
+// The category lists as loading the category files gives them: told from the answer, or, when
+// only the files can tell, read from their bytes once they are written.
+Status LoadCategoryLists(std::shared_ptr<const QList<categoryresult>> answer, ReferenceListLoader& loader,
+                         CacheFileWriter& tree, const std::shared_future<void>& linesWritten)
+{
+    std::optional<CategoryFileLines> lines = ReadBackCategoryFileLines(*answer);
+    answer.reset();
+    if (lines)
+        return loader.loadCategories(lines->categories, std::move(lines->pairs), tree);
+    linesWritten.wait();
+    return loader.loadCategories(tree);
 }
 
 } // namespace
@@ -176,41 +193,50 @@ void ReferenceDataRefresh::prepareNumberedNames(PreparedFile& file, const ItemLi
 }
 
 // The four category files describe one tree: both answers are checked before any file changes,
-// and the files are replaced together, so a failure keeps the previous set whole. While they go
-// to the disk and into place, the category lists are loaded from their bytes on a thread of their
-// own (the property lists are loaded by then), which also prepares the tree file; the loaded
-// lists and then the tree file take their places once the files are in place.
+// and the files are replaced together, so a failure keeps the previous set whole. While their
+// lines are written, go to the disk and into place, the category lists are loaded on a thread of
+// their own (the property lists are loaded by then), which also prepares the tree file; the
+// loaded lists and then the tree file take their places once the files are in place.
 Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
 {
     if (!downloads.propertiesFetched)
         return downloads.propertiesFetched;
     if (!downloads.categoriesFetched)
         return downloads.categoriesFetched;
+    if (downloads.loadedLists && !downloads.propertiesLoaded)
+        return downloads.propertiesLoaded;
 
+    // Shared with the loading, and let go by whichever is done with it last.
+    auto answer = std::make_shared<const QList<categoryresult>>(std::move(downloads.categories.data));
+    downloads.categories = {};
     CacheFileWriter categories(m_files.categories);
     CacheFileWriter categoryProperties(m_files.categoryProperties);
-    if (!writeCategoryLines(downloads.categories.data, categories, categoryProperties))
+    CacheFileWriter tree(m_files.tree);
+    std::optional<ReferenceListLoader> loader;
+    std::promise<void> linesWritten;
+    std::future<Status> loaded; // waited for on every way out: the loading uses the writers above
+    if (downloads.loadedLists) {
+        loader.emplace(m_files, *downloads.loadedLists);
+        loaded = RunAside([answer, &loader, &tree, lines = linesWritten.get_future().share()]() mutable {
+            return LoadCategoryLists(std::move(answer), *loader, tree, lines);
+        });
+    }
+    const bool anyCategory = WriteCategoryFileLines(*answer, categories, categoryProperties);
+    if (loader) {
+        loader->takeBytesOf(categories);
+        loader->takeBytesOf(categoryProperties);
+    }
+    linesWritten.set_value();
+    answer.reset();
+    downloads.properties = {};
+    if (!anyCategory)
         return Error{u"A Marlio szolgáltatás üres kategóriafát küldött; a korábbi kategóriák maradnak érvényben."_s};
+
     PreparedFile& properties = *downloads.propertiesFile;
     PreparedFile& options = *downloads.optionsFile;
     const std::initializer_list<CacheFileWriter*> files{&properties.writer, &options.writer, &categories,
                                                         &categoryProperties};
-    CacheFileWriter tree(m_files.tree);
-    std::optional<ReferenceListLoader> loader;
-    std::future<Status> loaded;
-    if (downloads.loadedLists) {
-        if (!downloads.propertiesLoaded)
-            return downloads.propertiesLoaded;
-        loader.emplace(m_files, *downloads.loadedLists);
-        loader->takeBytesOf(categories);
-        loader->takeBytesOf(categoryProperties);
-        loaded = RunAside([&loader, &tree] { return loader->loadCategories(tree); });
-    }
-
     std::future<bool> pairsPrepared = RunAside([&categoryProperties] { return categoryProperties.prepare(); });
-    // The answers are let go while the lists are loaded and the files go to the disk.
-    downloads.properties = {};
-    downloads.categories = {};
     const bool categoriesWritten = categories.prepare();
     const bool pairsWritten = pairsPrepared.get();
     if (Status done = written(properties.prepared, properties.writer.path()); !done)
@@ -234,31 +260,6 @@ Status ReferenceDataRefresh::writeCategoryFiles(Downloads& downloads)
     if (!tree.commit())
         return Error{u"A kategóriafa nem írható: "_s + m_files.tree};
     return {};
-}
-
-// The lines of the category file and of the category-property pairs (on a thread of its own);
-// false when no category has a name.
-bool ReferenceDataRefresh::writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,
-                                              CacheFileWriter& categoryProperties)
-{
-    std::future<void> pairsWritten = RunAside([&categoryProperties, &answer] {
-        for (const categoryresult& category : answer) {
-            if (category.category_description.isEmpty())
-                continue;
-            for (const csp_ids& property : category.csp_ids)
-                categoryProperties.writeNumbers({category.category_id, property.csp_id});
-        }
-    });
-    bool anyCategory = false;
-    for (const categoryresult& category : answer) {
-        if (category.category_description.isEmpty())
-            continue;
-        anyCategory = true;
-        categories.writeNumbersAndText({category.category_id, category.category_parent_id},
-                                       category.category_description);
-    }
-    pairsWritten.get();
-    return anyCategory;
 }
 
 Status ReferenceDataRefresh::putInPlace(const Status& fetched, std::optional<PreparedFile>& file,

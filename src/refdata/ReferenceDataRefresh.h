@@ -77,8 +77,6 @@ private:
     void preparePropertyFiles(Downloads& downloads) const;
     static void prepareNumberedNames(PreparedFile& file, const ItemListAnswer& answer);
     Status writeCategoryFiles(Downloads& downloads);
-    static bool writeCategoryLines(const QList<categoryresult>& answer, CacheFileWriter& categories,
-                                   CacheFileWriter& categoryProperties);
     static Status putInPlace(const Status& fetched, std::optional<PreparedFile>& file, ReferenceListLoader& loader);
 
     ReferenceCacheFiles m_files;

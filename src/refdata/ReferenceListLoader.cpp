@@ -47,6 +47,15 @@ private:
     QString m_error;
 };
 
+// The file lists a category's properties together, so it is mostly in order already; the stable
+// sort keeps each category's properties in file order.
+void OrderByCategory(ReferenceListLoader::PropertyPairs& pairs)
+{
+    const auto byCategory = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(pairs.cbegin(), pairs.cend(), byCategory))
+        std::stable_sort(pairs.begin(), pairs.end(), byCategory);
+}
+
 } // namespace
 
 ReferenceListLoader::ReferenceListLoader(const ReferenceCacheFiles& files, ReferenceLists& lists)
@@ -83,6 +92,16 @@ Status ReferenceListLoader::loadProperties()
 Status ReferenceListLoader::loadCategories(CacheFileWriter& tree)
 {
     return loadTreeAndProperties(false, &tree);
+}
+
+Status ReferenceListLoader::loadCategories(const QList<CategoryEntry>& categories, PropertyPairs pairs,
+                                           CacheFileWriter& tree)
+{
+    OrderByCategory(pairs);
+    std::promise<Result<PropertyPairs>> given;
+    given.set_value(std::move(pairs));
+    std::future<Result<PropertyPairs>> read = given.get_future();
+    return loadCategoryTree(BuildCategoryOrder(categories), read, &tree);
 }
 
 // The property pairs are read on a thread of their own while the properties and the tree are
@@ -185,11 +204,7 @@ Result<ReferenceListLoader::PropertyPairs> ReferenceListLoader::readPropertyPair
             return numbers.failure();
         pairs.push_back(pair);
     }
-    // The file lists a category's properties together, so it is mostly in order already; the
-    // stable sort keeps each category's properties in file order.
-    const auto byCategory = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(pairs.cbegin(), pairs.cend(), byCategory))
-        std::stable_sort(pairs.begin(), pairs.end(), byCategory);
+    OrderByCategory(pairs);
     return pairs;
 }
 

@@ -21,6 +21,8 @@ struct ReferenceCacheFiles;
 // stops the loading with an error; what was loaded before stays.
 class ReferenceListLoader final {
 public:
+    using PropertyPairs = std::vector<std::pair<qint32, qint32>>; // category, property
+
     ReferenceListLoader(const ReferenceCacheFiles& files, ReferenceLists& lists);
 
     // The bytes a writer holds stand in for its file, which then need not be read back: the lists
@@ -35,12 +37,13 @@ public:
     // tells whether it could be written.
     Status loadProperties();
     Status loadCategories(CacheFileWriter& tree);
+    // The same from what the category file and the pairs hold, line by line, when it is known
+    // without reading them (see ReadBackCategoryFileLines).
+    Status loadCategories(const QList<CategoryEntry>& categories, PropertyPairs pairs, CacheFileWriter& tree);
     Status loadCountries();
     Status loadRegions();
 
 private:
-    using PropertyPairs = std::vector<std::pair<qint32, qint32>>; // category, property; by category
-
     CacheFileRecords records(const QString& path) const;
     Result<QList<CategoryPropertyDefinition>> readProperties() const;
     Result<QList<CategoryEntry>> readCategoryTree() const;
