@@ -6,6 +6,7 @@
 #include "refdata/CacheFile.h"
 #include "refdata/ReferenceCacheFiles.h"
 #include "refdata/ReferenceListLoader.h"
+#include "support/ReferenceListsText.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -13,30 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The lists as a text: every entry with its place in the tree and its property ids.
-QString ListsText(const bq::ReferenceLists& lists)
-{
-    QStringList text;
-    for (const bq::CategoryEntry& c : lists.CategoryList) {
-        QStringList ids;
-        for (const qint32 id : c.propertyIds)
-            ids.append(QString::number(id));
-        text.append(u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(c.id)
-                        .arg(c.name)
-                        .arg(c.parentId)
-                        .arg(c.parentPos)
-                        .arg(c.depth)
-                        .arg(c.kind)
-                        .arg(c.hasProperties)
-                        .arg(ids.join(u',')));
-    }
-    for (const qint32 parent : lists.ParentIdList)
-        text.append(u"parent %1"_s.arg(parent));
-    for (const bq::CategoryFeeClass& fee : lists.CategoryFeeClassList)
-        text.append(u"fee %1 %2"_s.arg(fee.categoryId).arg(fee.value));
-    return text.join(u'\n');
-}
 
 // A small tree whose names are `names`: the first is the top, the others its children; every
 // child has the properties 7 and 3.
@@ -96,7 +73,7 @@ TEST(CategoryFileLines, WhatIsToldIsWhatTheFilesLoad)
         bq::ReferenceListLoader toldLoader(files, told);
         bq::CacheFileWriter toldTree(files.tree);
         ASSERT_TRUE(toldLoader.loadCategories(lines->categories, std::move(lines->pairs), toldTree).ok()) << c.what;
-        EXPECT_EQ(ListsText(told).toStdString(), ListsText(fromFiles).toStdString()) << c.what;
+        EXPECT_EQ(ReferenceListsText(told), ReferenceListsText(fromFiles)) << c.what;
         EXPECT_EQ(toldTree.bytes(), treeFromFiles.bytes()) << c.what;
     }
 }

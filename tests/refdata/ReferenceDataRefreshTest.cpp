@@ -6,6 +6,7 @@
 #include "refdata/ReferenceListLoader.h"
 #include "refdata/ReferenceLists.h"
 #include "service/MarlioServerPort.h"
+#include "support/ReferenceListsText.h"
 #include "support/SimTestSuite.h"
 #include "support/TestFolders.h"
 
@@ -29,37 +30,6 @@ QByteArray bytesOf(const QString& path)
 QStringList filesBeside(const QString& path)
 {
     return QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// Everything the reference lists hold, one line per entry.
-QStringList ListsText(const bq::ReferenceLists& lists)
-{
-    QStringList text;
-    for (const bq::CategoryEntry& c : lists.CategoryList) {
-        QStringList ids;
-        for (const qint32 id : c.propertyIds)
-            ids.append(QString::number(id));
-        text.append(u"category %1 %2 %3 %4 %5 %6 %7 [%8]"_s.arg(c.id)
-                        .arg(c.name)
-                        .arg(c.parentPos)
-                        .arg(c.parentId)
-                        .arg(c.kind)
-                        .arg(c.depth)
-                        .arg(c.hasProperties)
-                        .arg(ids.join(u',')));
-    }
-    for (const qint32 parent : lists.ParentIdList)
-        text.append(u"parent %1"_s.arg(parent));
-    for (const bq::CategoryPropertyDefinition& p : lists.PropertyDefinitionList) {
-        text.append(u"property %1 %2 %3 %4"_s.arg(p.cspId).arg(p.description).arg(p.propertyType).arg(p.feature));
-        for (const bq::PropertyOption& option : p.options)
-            text.append(u"option %1 %2"_s.arg(option.optionId).arg(option.optionText));
-    }
-    for (const bq::PlaceEntry& place : lists.CountryList + lists.RegionList)
-        text.append(u"place %1 %2"_s.arg(place.id).arg(place.name));
-    for (const bq::CategoryFeeClass& fee : lists.CategoryFeeClassList)
-        text.append(u"fee %1 %2"_s.arg(fee.categoryId).arg(fee.value));
-    return text;
 }
 
 class ReferenceDataRefreshTest : public SimTestSuite {
@@ -104,7 +74,7 @@ TEST_F(ReferenceDataRefreshTest, FullRefreshWritesTheCachesLoadsTheListsAndStamp
     ASSERT_TRUE(loader.loadCategoriesAndProperties().ok());
     ASSERT_TRUE(loader.loadCountries().ok());
     ASSERT_TRUE(loader.loadRegions().ok());
-    EXPECT_EQ(ListsText(lists), ListsText(fromFiles));
+    EXPECT_EQ(ReferenceListsText(lists), ReferenceListsText(fromFiles));
 
     // Only leaf categories carry property ids; each id has a definition.
     for (const bq::CategoryEntry& category : lists.CategoryList) {
@@ -163,7 +133,7 @@ TEST_F(ReferenceDataRefreshTest, ATreeFileThatCannotBeWrittenIsReportedAfterTheF
     bq::CacheFileWriter treeElsewhere(files.tree + u".másik"_s); // its own place is taken
     ASSERT_TRUE(loader.loadProperties().ok());
     ASSERT_TRUE(loader.loadCategories(treeElsewhere).ok());
-    EXPECT_EQ(ListsText(lists), ListsText(fromFiles));
+    EXPECT_EQ(ReferenceListsText(lists), ReferenceListsText(fromFiles));
 }
 
 // A missing country or region cache goes with the versions; one that is there is fetched again
