@@ -58,6 +58,7 @@ void SimHttpServer::setPublicUrl(const QString& publicUrl)
 {
     m_publicUrl = publicUrl;
     m_namespaceUri = bq::DefaultServiceNamespace(QUrl(publicUrl));
+    m_serviceDescription = WriteServiceDescription(m_namespaceUri, m_publicUrl + u"/soap"_s);
     m_service.setPublicUrl(publicUrl);
 }
 
@@ -106,8 +107,7 @@ void SimHttpServer::missingHandler(const QHttpServerRequest&, QTcpSocket* socket
 
 void SimHttpServer::handleWsdl(QTcpSocket* socket)
 {
-    deliver(socket, u"wsdl"_s,
-            {200, XmlContentType, WriteServiceDescription(m_namespaceUri, m_publicUrl + u"/soap"_s)});
+    deliver(socket, u"wsdl"_s, {200, XmlContentType, m_serviceDescription});
 }
 
 void SimHttpServer::handleSoap(const QHttpServerRequest& request, QTcpSocket* socket)

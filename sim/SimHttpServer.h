@@ -78,6 +78,8 @@ private:
     FaultPlan m_faults;
     QString m_publicUrl;
     QString m_namespaceUri;
+    // Written once for the public address, as a service serves a description that does not change.
+    QByteArray m_serviceDescription;
     // The reference lists do not change while the sim serves: their encoded answers are kept, so
     // that every caller pays only for moving them.
     QHash<QString, QByteArray> m_keptAnswers;
